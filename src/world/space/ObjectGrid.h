@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "world/space/GridCell.h"
+
+namespace dusk {
+
+class GameObject;
+
+/// A coarse three-dimensional index of where the objects stand, so that a search looks only at its neighbourhood.
+/// A position outside the grid belongs to the nearest cell.
+class ObjectGrid {
+public:
+    static constexpr int columns = 82;
+    static constexpr int rows = 12;
+    static constexpr int layers = 5;
+
+    /// The objects of one cell, in id order.
+    using Occupants = std::vector<GameObject*>;
+
+    static GridCell cellAt(float x, float y, float z);
+
+    void insert(GameObject& object, GridCell cell);
+    void remove(GameObject& object, GridCell cell);
+    const Occupants& at(GridCell cell) const { return cells_[cell.x][placeInColumn(cell)]; }
+
+    /// Calls `visit(ring, occupants)` for the occupied cells up to `lastRing` cells from `center`, until it answers
+    /// false. Nearer rings come first; within a ring the cells go by column, then row, then layer.
+    template <typename Visit>
+    void visitRings(GridCell center, int lastRing, Visit visit) const {
+        lastRing = std::min(lastRing, columns);
+        Mask inside = 0;
+        for (int ring = 0; ring <= lastRing; ++ring) {
+            const Mask box = boxMask(center, ring);
+            const Mask shell = box & ~inside;
+            // Once the box has outgrown the rows and layers, a ring is just its two outermost columns.
+            const int stride = shell != 0 ? 1 : 2 * ring;
+            for (int x = center.x - ring; x <= center.x + ring; x += stride) {
+                if (x < 0 || x >= columns) continue;
+                Mask pending = occupied_[x] & (std::abs(x - center.x) == ring ? box : shell);
+                for (; pending != 0; pending &= pending - 1) {
+                    if (!visit(ring, cells_[x][std::countr_zero(pending)])) return;
+                }
+            }
+            inside = box;
+        }
+    }
+
+private:
+    /// One bit for each cell of a column.
+    using Mask = std::uint64_t;
+    static_assert(rows * layers <= 64);
+
+    static int placeInColumn(GridCell cell) { return cell.y * layers + cell.z; }
+    static Mask boxMask(GridCell center, int radius);
+
+    std::array<std::array<Occupants, rows * layers>, columns> cells_;
+    std::array<Mask, columns> occupied_{};
+};
+
+}  // namespace dusk
