@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "world/stage/Stage.h"
+
+namespace dusk {
+
+/// The three lists of stages, in number order, with the player's progress on each.
+class StageManager {
+public:
+    static StageManager* get();
+
+    /// Builds the lists from the loaded tables. Pointers to earlier stages become invalid; the world's are cleared.
+    void load();
+    /// A new game: the first stage of each list is open and all others are locked.
+    void resetProgress();
+
+    std::vector<Stage>& stagesOf(StageKind kind);
+    /// The stage that clearing `stage` leads to; null after the last of its kind.
+    Stage* nextAfter(const Stage& stage);
+
+    int clearStageAmount() const;
+    int clearDungeonAmount() const;
+    int clearDefenceAmount() const;
+
+    std::vector<Stage> normalStages;
+    std::vector<Stage> dungeonFloors;
+    std::vector<Stage> defenceStages;
+};
+
+}  // namespace dusk
