@@ -1,0 +1,21 @@
+# Every library comes from the system; packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Box2d REQUIRED IMPORTED_TARGET box2d)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Json REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Pugixml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sndfile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(Webp REQUIRED IMPORTED_TARGET libwebp)

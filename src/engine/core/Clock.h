@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+/// The game's one source of real time. (Frame time comes from the director, battle time from the world.)
+namespace dusk::clocks {
+
+/// Seconds since some moment in the past; never runs backwards.
+double monotonic();
+
+/// Unix seconds; jumps when the player sets the device's clock.
+std::int64_t wall();
+
+/// Detaches both clocks from the machine: they then move only by `advance` and `setWall`.
+void freeze(std::int64_t unixSeconds);
+
+/// Moves both frozen clocks on.
+void advance(double seconds);
+
+/// Moves only the frozen wall clock, in either direction.
+void setWall(std::int64_t unixSeconds);
+
+}  // namespace dusk::clocks
