@@ -37,7 +37,8 @@ TEST(Plist, KeepsKeyOrderAndAwkwardTextsThroughARoundTrip) {
 
 TEST(Plist, ReadsTypedLeavesAndGivesDefaultsForTheRest) {
     const PlistDict root = parsePlist(R"(<plist><dict> <key>n</key><integer>-4</integer> <key>r</key><real>0.5</real>
-        <key>on</key><true/> <key>off</key><false/> <key>none</key><dict> </dict></dict></plist>)").value();
+        <key>on</key><true/> <key>off</key><false/> <key>none</key><dict> </dict></dict></plist>)")
+                               .value();
 
     EXPECT_EQ(root["n"].asInt(), -4);
     EXPECT_EQ(root["r"].asFloat(), 0.5f);

@@ -42,9 +42,13 @@ Sandbox::~Sandbox() {
 
 #define SANITIZER_HOOK extern "C" __attribute__((visibility("default"))) const char*
 
-SANITIZER_HOOK __ubsan_default_options() { return "print_stacktrace=1"; }
+SANITIZER_HOOK __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
 
-SANITIZER_HOOK __lsan_default_options() { return "print_suppressions=0"; }
+SANITIZER_HOOK __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 /// System libraries that keep their caches until the process ends.
 SANITIZER_HOOK __lsan_default_suppressions() {

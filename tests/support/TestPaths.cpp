@@ -2,8 +2,12 @@
 
 namespace dusk {
 
-std::string sourcePath(std::string_view name) { return DUSKREAVER_SOURCE_DIR "/" + std::string(name); }
+std::string sourcePath(std::string_view name) {
+    return DUSKREAVER_SOURCE_DIR "/" + std::string(name);
+}
 
-std::string buildPath(std::string_view name) { return DUSKREAVER_BUILD_DIR "/" + std::string(name); }
+std::string buildPath(std::string_view name) {
+    return DUSKREAVER_BUILD_DIR "/" + std::string(name);
+}
 
 }  // namespace dusk

@@ -21,7 +21,9 @@ double monotonic() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t wall() { return frozen ? static_cast<std::int64_t>(frozen->wall) : std::time(nullptr); }
+std::int64_t wall() {
+    return frozen ? static_cast<std::int64_t>(frozen->wall) : std::time(nullptr);
+}
 
 void freeze(std::int64_t unixSeconds) {
     constexpr double uptime = 1000;

@@ -12,16 +12,22 @@ Rect between(Vec2 low, Vec2 high) {
 
 }  // namespace
 
-float Vec2::length() const { return std::sqrt(lengthSquared()); }
+float Vec2::length() const {
+    return std::sqrt(lengthSquared());
+}
 
-float Vec2::angle() const { return std::atan2(y, x); }
+float Vec2::angle() const {
+    return std::atan2(y, x);
+}
 
 Vec2 Vec2::normalized() const {
     const float magnitude = length();
     return magnitude > 0 ? *this / magnitude : Vec2();
 }
 
-Vec2 Vec2::fromAngle(float radians) { return {std::cos(radians), std::sin(radians)}; }
+Vec2 Vec2::fromAngle(float radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
 
 Rect Rect::intersection(const Rect& other) const {
     return between({std::max(minX(), other.minX()), std::max(minY(), other.minY())},
@@ -35,7 +41,8 @@ Rect Rect::united(const Rect& other) const {
 
 Rect Affine::bounds(const Rect& rect) const {
     const Vec2 half = rect.size.center();
-    const Size size(2 * (std::abs(a * half.x) + std::abs(c * half.y)), 2 * (std::abs(b * half.x) + std::abs(d * half.y)));
+    const Size size(2 * (std::abs(a * half.x) + std::abs(c * half.y)),
+                    2 * (std::abs(b * half.x) + std::abs(d * half.y)));
     return Rect::around(apply(rect.center()), size);
 }
 

@@ -4,8 +4,12 @@ namespace dusk {
 
 inline constexpr float pi = 3.14159265358979323846f;
 
-constexpr float toRadians(float degrees) { return degrees * (pi / 180); }
-constexpr float toDegrees(float radians) { return radians * (180 / pi); }
+constexpr float toRadians(float degrees) {
+    return degrees * (pi / 180);
+}
+constexpr float toDegrees(float radians) {
+    return radians * (180 / pi);
+}
 
 /// A point or direction in design pixels; y points up.
 struct Vec2 {
@@ -97,7 +101,7 @@ struct Affine {
     constexpr Vec2 apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// `(outer * inner).apply(p)` is `outer.apply(inner.apply(p))`.
     constexpr Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
 

@@ -17,7 +17,9 @@ LogSink& currentSink() {
 
 }  // namespace
 
-LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
+LogSink setLogSink(LogSink sink) {
+    return std::exchange(currentSink(), std::move(sink));
+}
 
 void logLine(LogLevel level, std::string_view line) {
     if (currentSink()) return currentSink()(level, line);

@@ -33,9 +33,17 @@ Number parse(std::string_view text) {
 
 }  // namespace
 
-int parseInt(std::string_view text) { return parse<int>(text); }
-std::int64_t parseInt64(std::string_view text) { return parse<std::int64_t>(text); }
-float parseFloat(std::string_view text) { return parse<float>(text); }
-double parseDouble(std::string_view text) { return parse<double>(text); }
+int parseInt(std::string_view text) {
+    return parse<int>(text);
+}
+std::int64_t parseInt64(std::string_view text) {
+    return parse<std::int64_t>(text);
+}
+float parseFloat(std::string_view text) {
+    return parse<float>(text);
+}
+double parseDouble(std::string_view text) {
+    return parse<double>(text);
+}
 
 }  // namespace dusk

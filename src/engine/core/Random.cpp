@@ -20,7 +20,9 @@ std::uint32_t next() {
 
 }  // namespace
 
-void seed(std::uint64_t value) { state() = value; }
+void seed(std::uint64_t value) {
+    state() = value;
+}
 
 float unit() {
     constexpr int floatBits = 24;

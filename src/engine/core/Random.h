@@ -11,7 +11,9 @@ void seed(std::uint64_t value);
 float unit();
 
 /// Uniform in [-1, 1).
-inline float signedUnit() { return unit() * 2 - 1; }
+inline float signedUnit() {
+    return unit() * 2 - 1;
+}
 
 /// Uniform in [0, count); 0 when `count` is not positive.
 int below(int count);

@@ -80,7 +80,9 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-void setAssetsFolder(std::string folder) { state().assetsFolder = asFolder(folder); }
+void setAssetsFolder(std::string folder) {
+    state().assetsFolder = asFolder(folder);
+}
 
 void setWritableFolder(std::string folder) {
     std::error_code error;
@@ -93,7 +95,9 @@ std::string assetPath(std::string_view name) {
     return name.starts_with('/') ? std::string(name) : state().assetsFolder + std::string(name);
 }
 
-std::string writablePath(std::string_view name) { return state().writableFolder + std::string(name); }
+std::string writablePath(std::string_view name) {
+    return state().writableFolder + std::string(name);
+}
 
 bool exists(const std::string& path) {
     struct stat status {};
@@ -134,6 +138,8 @@ bool remove(const std::string& path) {
     return true;
 }
 
-void setOperationHook(OperationHook hook) { state().hook = std::move(hook); }
+void setOperationHook(OperationHook hook) {
+    state().hook = std::move(hook);
+}
 
 }  // namespace dusk::files

@@ -21,7 +21,9 @@ bool exists(const std::string& path);
 
 /// The file's bytes, or nothing when it cannot be read. Logs nothing: a missing file is often no error.
 std::optional<std::string> read(const std::string& path);
-inline std::optional<std::string> readAsset(std::string_view name) { return read(assetPath(name)); }
+inline std::optional<std::string> readAsset(std::string_view name) {
+    return read(assetPath(name));
+}
 
 /// Replaces a file so that after any failure or crash it is wholly old or wholly new: writes a temporary, syncs it,
 /// renames it and syncs the folder. False, with a log line, when the old file is still in place.

@@ -24,8 +24,12 @@ pugi::xml_node elementFrom(pugi::xml_node node) {
     return node;
 }
 
-pugi::xml_node firstElement(pugi::xml_node parent) { return elementFrom(parent.first_child()); }
-pugi::xml_node nextElement(pugi::xml_node node) { return elementFrom(node.next_sibling()); }
+pugi::xml_node firstElement(pugi::xml_node parent) {
+    return elementFrom(parent.first_child());
+}
+pugi::xml_node nextElement(pugi::xml_node node) {
+    return elementFrom(node.next_sibling());
+}
 
 std::optional<PlistDict> readDict(pugi::xml_node element, int depth) {
     PlistDict dict;
@@ -130,6 +134,8 @@ std::optional<PlistDict> loadPlist(std::string_view name) {
     return root;
 }
 
-std::string writePlist(const PlistDict& root) { return Writer().document(root); }
+std::string writePlist(const PlistDict& root) {
+    return Writer().document(root);
+}
 
 }  // namespace dusk
