@@ -105,7 +105,10 @@ Timed scaleTo(float seconds, float scale) {
 
 Timed scaleTo(float seconds, float scaleX, float scaleY) {
     return tween(
-        seconds, Vec2{scaleX, scaleY}, [](Node& node) { return Vec2{node.getScaleX(), node.getScaleY()}; },
+        seconds, Vec2{scaleX, scaleY},
+        [](Node& node) {
+            return Vec2{node.getScaleX(), node.getScaleY()};
+        },
         [](Node& node, Vec2 value) { node.setScale(value.x, value.y); });
 }
 
@@ -115,7 +118,8 @@ Relative scaleBy(float seconds, float factor) {
 
 Timed rotateTo(float seconds, float degrees) {
     return tween(
-        seconds, degrees, [degrees](Node& node) { return degrees + std::remainder(node.getRotation() - degrees, 360.0f); },
+        seconds, degrees,
+        [degrees](Node& node) { return degrees + std::remainder(node.getRotation() - degrees, 360.0f); },
         [](Node& node, float value) { node.setRotation(value); });
 }
 

@@ -15,8 +15,8 @@ public:
     Handler() = default;
     Handler(std::nullptr_t) {}
     template <class Callable>
-        requires(!std::same_as<Callable, Handler> && std::invocable<Callable, Node*>)
-    Handler(Callable callable) : function_(std::move(callable)) {}
+    requires(!std::same_as<Callable, Handler> && std::invocable<Callable, Node*>) Handler(Callable callable)
+        : function_(std::move(callable)) {}
     template <std::invocable Callable>
     Handler(Callable callable) {
         if (std::function<void()> plain = std::move(callable)) function_ = [plain](Node*) { plain(); };
