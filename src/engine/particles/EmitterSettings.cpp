@@ -21,7 +21,9 @@ EmitterSettings EmitterSettings::fromDictionary(const PlistDict& dictionary) {
     const auto point = [&](const std::string& key) { return Vec2{number(key + "x"), number(key + "y")}; };
     const auto spread = [&](const std::string& key) { return Spread{number(key), number(key + "Variance")}; };
     const auto color = [&](const std::string& key) {
-        const auto channel = [&](const char* name) { return Spread{number(key + name), number(key + "Variance" + name)}; };
+        const auto channel = [&](const char* name) {
+            return Spread{number(key + name), number(key + "Variance" + name)};
+        };
         return ColorSpread{channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")};
     };
     return {
@@ -46,7 +48,8 @@ EmitterSettings EmitterSettings::fromDictionary(const PlistDict& dictionary) {
         .startRadius = spread("maxRadius"),
         .endRadius = spread("minRadius"),
         .degreesPerSecond = spread("rotatePerSecond"),
-        .blend = BlendFunc::fromNumbers(dictionary["blendFuncSource"].asInt(), dictionary["blendFuncDestination"].asInt()),
+        .blend =
+            BlendFunc::fromNumbers(dictionary["blendFuncSource"].asInt(), dictionary["blendFuncDestination"].asInt()),
         .textureName = dictionary["textureFileName"].asString(),
     };
 }

@@ -135,8 +135,8 @@ void ParticleEmitter::writeQuad(size_t index, Vec2 center, float opacity) {
     const Color4 color{toByte(particle.color.r * brightness), toByte(particle.color.g * brightness),
                        toByte(particle.color.b * brightness), toByte(alpha)};
 
-    const Vec2 across =
-        particle.rotation == 0 ? Vec2{particle.size, 0} : Vec2::fromAngle(-toRadians(particle.rotation)) * particle.size;
+    const Vec2 across = particle.rotation == 0 ? Vec2{particle.size, 0}
+                                               : Vec2::fromAngle(-toRadians(particle.rotation)) * particle.size;
     const Vec2 up = across.perpendicular();
     Quad& quad = quads_[index];
     for (size_t corner = 0; corner < quad.size(); ++corner) {

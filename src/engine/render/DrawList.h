@@ -38,7 +38,9 @@ public:
 
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Quad>& quads() const { return quads_; }
-    std::span<const Quad> quadsOf(const Batch& batch) const { return {quads_.data() + batch.firstQuad, batch.quadCount}; }
+    std::span<const Quad> quadsOf(const Batch& batch) const {
+        return {quads_.data() + batch.firstQuad, batch.quadCount};
+    }
 
     /// The part of `canvas` where the drawing can leave a mark, if it starts out transparent. Masks do not count.
     Rect paintedArea(const Rect& canvas) const;

@@ -59,8 +59,7 @@ PixelSize statedSize(std::string_view bytes) {
 
 }  // namespace
 
-Image::Image(PixelSize size, Color4 fill)
-    : size_(size), pixels_(static_cast<size_t>(size.width * size.height), fill) {}
+Image::Image(PixelSize size, Color4 fill) : size_(size), pixels_(static_cast<size_t>(size.width * size.height), fill) {}
 
 std::optional<PixelSize> Image::peekSize(std::string_view fileBytes) {
     const PixelSize size = statedSize(fileBytes);
@@ -90,8 +89,8 @@ std::optional<Image> Image::decode(std::string_view fileBytes) {
 
 bool Image::savePng(const std::string& path) const {
     // SDL wants a writable pointer but only reads through it here.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4*>(pixels_.data()), width(), height(),
-                                                             32, width() * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color4*>(pixels_.data()), width(), height(), 32,
+                                                             width() * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
     logError("cannot write {}: {}", path, SDL_GetError());

@@ -22,7 +22,9 @@ std::vector<uint16_t> packTo4444(const Image& image) {
     for (int row = 0; row < image.height(); ++row) {
         for (int x = 0; x < image.width(); ++x) {
             const Color4 pixel = image.at(x, row);
-            const auto nibble = [threshold = thresholds[row & 3][x & 3]](int value) { return (value + threshold) / step; };
+            const auto nibble = [threshold = thresholds[row & 3][x & 3]](int value) {
+                return (value + threshold) / step;
+            };
             *out++ = static_cast<uint16_t>(nibble(pixel.r) << 12 | nibble(pixel.g) << 8 | nibble(pixel.b) << 4 |
                                            nibble(pixel.a));
         }

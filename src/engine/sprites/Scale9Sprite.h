@@ -13,7 +13,8 @@ class SpriteFrame;
 /// A missing frame is reported and gives an invisible placeholder.
 class Scale9Sprite : public Node {
 public:
-    /// `capInsets` is the middle, in pixels from the untrimmed frame's top left corner; an empty one is the middle third.
+    /// `capInsets` is the middle, in pixels from the untrimmed frame's top left corner; an empty one is the middle
+    /// third.
     static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets = {});
     Scale9Sprite();
     ~Scale9Sprite() override;

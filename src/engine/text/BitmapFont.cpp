@@ -36,7 +36,9 @@ struct Record {
 
 BitmapFont::Glyph readGlyph(const Record& record, const Texture& page) {
     const Rect rect{record.pixels("x"), record.pixels("y"), record.pixels("width"), record.pixels("height")};
-    return {page.texRectOf(rect), rect.size, {record.pixels("xoffset"), record.pixels("yoffset")},
+    return {page.texRectOf(rect),
+            rect.size,
+            {record.pixels("xoffset"), record.pixels("yoffset")},
             record.pixels("xadvance")};
 }
 

@@ -17,7 +17,8 @@ char32_t takeCharacter(std::string_view& text) {
     const int leadingOnes = std::countl_one(lead);
     const size_t length = std::min(text.size(), static_cast<size_t>(std::clamp(leadingOnes, 1, 4)));
     char32_t character = lead & (0xFFu >> leadingOnes);
-    for (const char byte : text.substr(1, length - 1)) character = character << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
+    for (const char byte : text.substr(1, length - 1))
+        character = character << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
     text.remove_prefix(length);
     return character;
 }

@@ -41,7 +41,8 @@ std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
     indices.reserve(DrawList::maxQuadsPerBatch * indicesPerQuad);
     for (size_t quad = 0; quad < DrawList::maxQuadsPerBatch; ++quad) {
-        for (const size_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        for (const size_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     }
     return indices;
 }

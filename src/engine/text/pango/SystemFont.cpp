@@ -77,7 +77,8 @@ public:
             if (ink.width <= 0 || ink.height <= 0) continue;
             const Vec2 corner = line.baselineStart + Vec2{toPixels(ink.x), toPixels(ink.y)};
             low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-            high = {std::max(high.x, corner.x + toPixels(ink.width)), std::max(high.y, corner.y + toPixels(ink.height))};
+            high = {std::max(high.x, corner.x + toPixels(ink.width)),
+                    std::max(high.y, corner.y + toPixels(ink.height))};
         }
         if (low.x > high.x) return {};
         low = {std::floor(low.x - margin), std::floor(low.y - margin)};
