@@ -1,0 +1,189 @@
+#include "framework/effects/ZoBlade.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
+#include "engine/files/Plist.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "framework/GameContext.h"
+
+namespace dusk {
+namespace {
+
+constexpr size_t fewestPoints = 3;
+
+// Shares of the full width.
+constexpr float shortensBelow = 0.4f;
+constexpr float vanishesBelow = 0.05f;
+
+// Along the texture: the head's cap, then the body, then the tail.
+constexpr float capEndU = 0.25f;
+constexpr float bodyEndU = 0.5f;
+constexpr float tailEndU = 0.75f;
+
+/// Two points in one place count as lying along the x axis.
+Vec2 directionFrom(Vec2 from, Vec2 to) {
+    return from == to ? Vec2{1, 0} : (to - from).normalized();
+}
+
+/// The colour after `steps` of `stepCount` equal, whole steps from the head's colour to the tail's.
+Color4 colorAt(const BladeLook& look, int steps, int stepCount) {
+    const auto channel = [&](uint8_t from, uint8_t to) { return static_cast<uint8_t>(from + (to - from) / stepCount * steps); };
+    const Color4 from = look.startColor;
+    const Color4 to = look.finishColor;
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+}
+
+}  // namespace
+
+ZoBlade* ZoBlade::create(const PlistDict& dictionary) {
+    auto* blade = makeAutoreleased<ZoBlade>();
+    return blade->initWithDictionary(dictionary) ? blade : nullptr;
+}
+
+ZoBlade::ZoBlade() = default;
+
+ZoBlade::~ZoBlade() = default;
+
+bool ZoBlade::initWithDictionary(const PlistDict& dictionary) {
+    const BladeStyle style = BladeStyle::fromDictionary(dictionary);
+    if (style.pointLimit < 1 || style.pointLimit > maxPointLimit) {
+        logError("a trail cannot hold {} points", style.pointLimit);
+        return false;
+    }
+    setStyle(style);
+    const std::string& textureFile = dictionary["textureFileName"].asString();
+    if (!textureFile.empty()) setTexture(TextureCache::getInstance().addImageIfPresent(textureFile));
+    return true;
+}
+
+ZoBlade* ZoBlade::clone() const {
+    auto* copy = makeAutoreleased<ZoBlade>();
+    copy->setStyle(style_);
+    copy->setTexture(texture_);
+    copy->look_ = look_;
+    copy->path_ = path_;
+    copy->dimming_ = dimming_;
+    copy->populateVertices();
+    return copy;
+}
+
+void ZoBlade::setStyle(const BladeStyle& style) {
+    style_ = style;
+    look_ = style.look;
+    const auto pointLimit = static_cast<size_t>(style.pointLimit);
+    path_ = BladePath(pointLimit);
+    vertices_.reserve(2 * pointLimit + 2);
+}
+
+Texture* ZoBlade::getTexture() const {
+    return texture_;
+}
+
+void ZoBlade::setTexture(Texture* texture) {
+    texture_ = texture;
+    updateBlendFunc();
+}
+
+void ZoBlade::setBlendFunc(BlendFunc blend) {
+    style_.blend = blend;
+    updateBlendFunc();
+}
+
+void ZoBlade::updateBlendFunc() {
+    if (texture_) opacityModifyRGB_ = style_.blend == BlendFunc::normal();
+}
+
+void ZoBlade::insertPos(Vec2 delta) {
+    if (alive_ && !dimming_ && path_.advance(delta, GameContext::get().gameTime())) populateVertices();
+}
+
+void ZoBlade::update(float /*dt*/) {
+    if (!dimming_) return;
+    if (getPoints().empty()) return clear();
+
+    if (!style_.thinFade.isOn() || thin()) {
+        pop(style_.popCount);
+        if (getPoints().size() < fewestPoints) clear();
+    } else if (isTooThinToSee()) {
+        clear();
+    } else {
+        populateVertices();
+    }
+}
+
+bool ZoBlade::thin() {
+    const BladeStyle::ThinFade& rates = style_.thinFade;
+    look_.startWidth *= rates.startWidthRate;
+    look_.endWidth *= rates.endWidthRate;
+    look_.startColor.a = toInt<uint8_t>(look_.startColor.a * rates.startAlphaRate);
+    look_.finishColor.a = toInt<uint8_t>(look_.finishColor.a * rates.endAlphaRate);
+
+    const bool neverGetsThin =
+        (rates.startWidthRate >= 1 && look_.startWidth >= 1) || (rates.endWidthRate >= 1 && look_.endWidth >= 1);
+    return neverGetsThin || (look_.startWidth < shortensBelow * style_.look.startWidth &&
+                             look_.endWidth < shortensBelow * style_.look.endWidth);
+}
+
+bool ZoBlade::isTooThinToSee() const {
+    const auto isGone = [](float width, float fullWidth) { return width < std::max(1.f, vanishesBelow * fullWidth); };
+    return isGone(look_.startWidth, style_.look.startWidth) && isGone(look_.endWidth, style_.look.endWidth);
+}
+
+void ZoBlade::restart() {
+    clear();
+    alive_ = true;
+    look_ = style_.look;
+}
+
+void ZoBlade::clear() {
+    path_.clear();
+    vertices_.clear();
+    dimming_ = false;
+    alive_ = false;
+}
+
+void ZoBlade::pop(int count) {
+    path_.pop(toInt<size_t>(count));
+    populateVertices();
+}
+
+void ZoBlade::populateVertices() {
+    vertices_.clear();
+    const std::span<const Vec2> points = getPoints();
+    if (points.size() < fewestPoints) return;
+    const int count = static_cast<int>(points.size());
+    const int lastBody = count - 2;
+
+    const Vec2 backwards = directionFrom(points[0], points[1]);
+    addPair(points[0] - backwards * (look_.startWidth / 2), backwards, look_.startWidth, 0, look_.startColor);
+    addPair(points[0], backwards, look_.startWidth, capEndU, colorAt(look_, 1, count));
+
+    for (int i = 1; i <= lastBody; ++i) {
+        const float width = look_.startWidth + i * (look_.endWidth - look_.startWidth) / (count - 1);
+        const float u = capEndU + i * (bodyEndU - capEndU) / lastBody;
+        addPair(points[i], directionFrom(points[i - 1], points[i]), width, u, colorAt(look_, i + 1, count));
+    }
+
+    const Vec2 tailwards = directionFrom(points[lastBody], points.back());
+    addPair(points[lastBody] + tailwards * look_.endWidth, tailwards, look_.endWidth, tailEndU, look_.finishColor);
+}
+
+void ZoBlade::addPair(Vec2 center, Vec2 direction, float width, float u, Color4 color) {
+    if (opacityModifyRGB_) {
+        for (uint8_t* channel : {&color.r, &color.g, &color.b}) *channel = static_cast<uint8_t>(*channel * color.a / 255);
+    }
+    const Vec2 side = direction.perpendicular() * (width / 2);
+    vertices_.push_back({center + side, {u, 0}, color});
+    vertices_.push_back({center - side, {u, 1}, color});
+}
+
+void ZoBlade::draw(Renderer& renderer, const Affine& toWorld) {
+    if (!texture_) return;
+    if (style_.normalPreDraw) renderer.drawStrip({texture_, BlendFunc::normal()}, vertices_, toWorld);
+    renderer.drawStrip({texture_, style_.blend}, vertices_, toWorld);
+}
+
+}  // namespace dusk
