@@ -70,7 +70,8 @@ bool BladePath::advance(Vec2 delta, float now) {
 
 void BladePath::fillGap(Vec2 delta, float now) {
     const float start = secondTime_;
-    const Curve curve(points_[1], delta, (headTime_ - start) * ticksPerSecond, points_[0], (now - start) * ticksPerSecond);
+    const Curve curve(points_[1], delta, (headTime_ - start) * ticksPerSecond, points_[0],
+                      (now - start) * ticksPerSecond);
     insertBehindHead(delta, headTime_);
 
     // After a jump across the stage, the fill beyond the limit would only be dropped again.

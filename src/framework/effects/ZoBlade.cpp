@@ -30,7 +30,9 @@ Vec2 directionFrom(Vec2 from, Vec2 to) {
 
 /// The colour after `steps` of `stepCount` equal, whole steps from the head's colour to the tail's.
 Color4 colorAt(const BladeLook& look, int steps, int stepCount) {
-    const auto channel = [&](uint8_t from, uint8_t to) { return static_cast<uint8_t>(from + (to - from) / stepCount * steps); };
+    const auto channel = [&](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(from + (to - from) / stepCount * steps);
+    };
     const Color4 from = look.startColor;
     const Color4 to = look.finishColor;
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
@@ -173,7 +175,8 @@ void ZoBlade::populateVertices() {
 
 void ZoBlade::addPair(Vec2 center, Vec2 direction, float width, float u, Color4 color) {
     if (opacityModifyRGB_) {
-        for (uint8_t* channel : {&color.r, &color.g, &color.b}) *channel = static_cast<uint8_t>(*channel * color.a / 255);
+        for (uint8_t* channel : {&color.r, &color.g, &color.b})
+            *channel = static_cast<uint8_t>(*channel * color.a / 255);
     }
     const Vec2 side = direction.perpendicular() * (width / 2);
     vertices_.push_back({center + side, {u, 0}, color});

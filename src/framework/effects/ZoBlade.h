@@ -13,7 +13,8 @@ namespace dusk {
 class Texture;
 
 /// The ribbon that follows a moving effect, tapering from its head to its tail. Its effect feeds it the movement.
-/// Once dimmed it thins and shortens until it is gone. Without a texture, or with fewer than 3 points, it shows nothing.
+/// Once dimmed it thins and shortens until it is gone. Without a texture, or with fewer than 3 points, it shows
+/// nothing.
 class ZoBlade : public Node {
 public:
     static constexpr int maxPointLimit = 10'000;

@@ -65,7 +65,8 @@ bool ZoParticleSystem::initWithFile(const std::string& file, bool dummy) {
 }
 
 void ZoParticleSystem::initWithDictionary(const PlistDict& dictionary, bool dummy) {
-    if (const PlistValue& order = dictionary["layerOrder"]; !order.asString().empty()) traits_.layerOrder = order.asInt();
+    if (const PlistValue& order = dictionary["layerOrder"]; !order.asString().empty())
+        traits_.layerOrder = order.asInt();
     traits_.flipRotate = dictionary["flipRotate"].asBool();
     traits_.alphaApply = dictionary["alphaApply"].asBool();
 
