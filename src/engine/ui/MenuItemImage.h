@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "engine/ui/MenuItemSprite.h"
 
@@ -9,8 +9,8 @@ namespace dusk {
 /// A button whose pictures are picture files. An empty name leaves that state without a picture of its own.
 class MenuItemImage : public MenuItemSprite {
 public:
-    static MenuItemImage* create(std::string_view normal, std::string_view selected, std::string_view disabled = {},
-                                 Handler handler = {});
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled = {}, Handler handler = {});
     using MenuItemSprite::MenuItemSprite;
 };
 
