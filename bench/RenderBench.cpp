@@ -1,0 +1,153 @@
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "AllocationCount.h"
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/SystemFont.h"
+#include "support/Canvas.h"
+
+namespace dusk {
+namespace {
+
+constexpr Size window{1200, 640};
+constexpr int swarmSize = 2000;
+
+/// Times `frame` up to the moment when its pixels are there, and reports what a steady frame costs.
+template <class Frame>
+void measure(benchmark::State& state, Canvas& canvas, bool rasterising, Frame frame) {
+    canvas.shoot();
+    Renderer::instance().setRasterising(rasterising);
+    frame();
+    const size_t allocationsBefore = allocationCount();
+    size_t allocationsAfter = allocationsBefore;
+    for (auto _ : state) {
+        frame();
+        if (rasterising) glFinish();
+        allocationsAfter = allocationCount();
+    }
+    state.counters["allocations"] = static_cast<double>(allocationsAfter - allocationsBefore);
+    state.counters["drawCalls"] = static_cast<double>(Renderer::instance().stats().drawCalls);
+}
+
+void runFrame() {
+    Director::getInstance().runFrame(1.f / 60);
+}
+
+struct Swarm {
+    Swarm() {
+        random::seed(1);
+        Canvas::addPicture("dot.png", Canvas::softDot(32));
+        for (int i = 0; i < swarmSize; ++i) {
+            canvas.add(Sprite::create("dot.png"), {random::unit() * window.width, random::unit() * window.height});
+        }
+    }
+
+    void move() {
+        step = -step;
+        for (const auto& sprite : canvas.scene().getChildren()) sprite->setPosition(sprite->getPosition() + step);
+    }
+
+    Canvas canvas{window};
+    Vec2 step{1, 1};
+};
+
+void spritesVisitedAndSubmitted(benchmark::State& state) {
+    Swarm swarm;
+    measure(state, swarm.canvas, false, [&] {
+        swarm.move();
+        runFrame();
+    });
+}
+
+void spritesFrame(benchmark::State& state) {
+    Swarm swarm;
+    measure(state, swarm.canvas, true, [&] {
+        swarm.move();
+        runFrame();
+    });
+}
+
+/// The yardstick: the same quads, ready made, with the program, texture and buffers that the last frame left bound.
+void spritesByBareGl(benchmark::State& state) {
+    Swarm swarm;
+    DrawList list;
+    Renderer::instance().record(list, [&](Renderer& renderer) { swarm.canvas.scene().visit(renderer, {}); });
+    measure(state, swarm.canvas, true, [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, swarmSize * sizeof(Quad), list.quads().data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, swarmSize * 6, GL_UNSIGNED_SHORT, nullptr);
+    });
+}
+
+void emptyFrame(benchmark::State& state) {
+    Canvas canvas(window);
+    measure(state, canvas, true, runFrame);
+}
+
+void fullWindowLayer(benchmark::State& state, const char* file, Color4 fill) {
+    Canvas canvas(window);
+    Canvas::addPicture(file, Image({1200, 640}, fill));
+    canvas.add(Sprite::create(file), window.center());
+    measure(state, canvas, true, runFrame);
+}
+
+/// Five window-sized render textures, each with a gauge whose mask moves every frame.
+void fiveMaskedGauges(benchmark::State& state) {
+    Canvas canvas(window);
+    Canvas::addPicture("gauge.png", Image({360, 24}, {200, 30, 30, 230}));
+    const RefPtr<Sprite> gauge = Sprite::create("gauge.png");
+    const RefPtr<Sprite> mask = Sprite::create("gauge.png");
+    mask->setBlendFunc(BlendFunc::erase());
+    std::vector<RenderTexture*> textures(5);
+    for (auto& texture : textures) texture = canvas.add(RenderTexture::create(window), window.center());
+
+    int fill = 0;
+    measure(state, canvas, true, [&] {
+        gauge->setPosition(222, 618);
+        for (RenderTexture* texture : textures) {
+            gauge->setPositionY(gauge->getPositionY() - 32);
+            mask->setPosition(gauge->getPosition() + Vec2{++fill % 360, 0});
+            texture->redraw([&](Renderer& renderer) {
+                gauge->visit(renderer, {});
+                mask->visit(renderer, {});
+            });
+        }
+        runFrame();
+    });
+}
+
+void fiftyUnchangedLabels(benchmark::State& state) {
+    Canvas canvas(window);
+    for (int i = 0; i < 50; ++i) {
+        canvas.add(Label::create("Magic resistance +12%", {.fontSize = 20}), {130 + i % 5 * 235, 40 + i / 5 * 60})
+            ->enableShadow();
+    }
+    canvas.shoot();
+    const size_t rasterisedBefore = SystemFont::rasterisedCount();
+    measure(state, canvas, true, runFrame);
+    state.counters["rasterisedAgain"] = static_cast<double>(SystemFont::rasterisedCount() - rasterisedBefore);
+}
+
+void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(spritesVisitedAndSubmitted)->Apply(inMilliseconds);
+BENCHMARK(spritesFrame)->Apply(inMilliseconds);
+BENCHMARK(spritesByBareGl)->Apply(inMilliseconds);
+BENCHMARK(emptyFrame)->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(fullWindowLayer, opaque, "solid.png", Color4{40, 30, 60, 255})->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(fullWindowLayer, blended, "mist.png", Color4{40, 30, 60, 128})->Apply(inMilliseconds);
+BENCHMARK(fiveMaskedGauges)->Apply(inMilliseconds);
+BENCHMARK(fiftyUnchangedLabels)->Apply(inMilliseconds);
+
+}  // namespace
+}  // namespace dusk
