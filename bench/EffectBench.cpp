@@ -15,10 +15,15 @@ using namespace effectFiles;
 void fiveThousandParticlesStep(benchmark::State& state, const char* emitterType) {
     Canvas canvas;
     Canvas::addPicture("dot.png", Canvas::softDot(32));
-    Canvas::addPlist("storm.plist",
-                     effect({emitter({{"maxParticles", "5000"}, {"emitterType", emitterType}, {"angleVariance", "180"},
-                                      {"speed", "100"}, {"radialAcceleration", "20"}, {"maxRadius", "100"},
-                                      {"rotatePerSecond", "90"}, {"rotationEnd", "360"}, {"finishColorAlpha", "0"}})}));
+    Canvas::addPlist("storm.plist", effect({emitter({{"maxParticles", "5000"},
+                                                     {"emitterType", emitterType},
+                                                     {"angleVariance", "180"},
+                                                     {"speed", "100"},
+                                                     {"radialAcceleration", "20"},
+                                                     {"maxRadius", "100"},
+                                                     {"rotatePerSecond", "90"},
+                                                     {"rotationEnd", "360"},
+                                                     {"finishColorAlpha", "0"}})}));
     ZoParticleSystem* storm = canvas.add(ZoParticleSystem::create("storm.plist"), {});
     canvas.play(120);
     for (auto _ : state) storm->update(1.f / 60);

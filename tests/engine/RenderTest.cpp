@@ -49,7 +49,8 @@ protected:
                                        {"glass", frame("{{40,0},{20,20}}", "{0,0}", "{20,20}")},
                                        {"panel", frame("{{60,0},{20,20}}", "{0,0}", "{20,20}")},
                                        {"trimmed", frame("{{10,0},{20,10}}", "{15,-10}", "{60,40}")}});
-        Canvas::addPlist("sheet.plist", dict({{"frames", frames}, {"metadata", dict({{"textureFileName", "sheet.png"}})}}));
+        Canvas::addPlist("sheet.plist",
+                         dict({{"frames", frames}, {"metadata", dict({{"textureFileName", "sheet.png"}})}}));
         cache.addSheet("sheet.plist");
     }
 
@@ -147,7 +148,8 @@ TEST_F(DrawingAtDoubleDensity, ClipsNestAndEnd) {
     EXPECT_EQ(canvas.pixel({59, 29}), red);
     EXPECT_EQ(canvas.pixel({10, 59}), green);
     EXPECT_EQ(canvas.pixel({195, 95}), blue);
-    for (const Vec2 outside : {Vec2{39, 10}, {60, 20}, {50, 30}, {50, 9}, {30, 60}}) EXPECT_EQ(canvas.pixel(outside), black);
+    for (const Vec2 outside : {Vec2{39, 10}, {60, 20}, {50, 30}, {50, 9}, {30, 60}})
+        EXPECT_EQ(canvas.pixel(outside), black);
 }
 
 TEST_F(DrawingAtDoubleDensity, AMaskCutsAWindowSizedRenderTextureThatStoresOnlyWhatIsPainted) {
@@ -204,8 +206,9 @@ TEST_F(Drawing, CustomCommandsRunInOrderAndMayLeaveAnyState) {
 }
 
 TEST_F(Drawing, UsesASpritesOwnProgramOrFallsBackWhenItIsBroken) {
-    Canvas::addFile("a.vsh", "uniform mat4 projection; attribute vec4 position;"
-                             "void main() { gl_Position = projection * position; }");
+    Canvas::addFile("a.vsh",
+                    "uniform mat4 projection; attribute vec4 position;"
+                    "void main() { gl_Position = projection * position; }");
     Canvas::addFile("blue.fsh", "void main() { gl_FragColor = vec4(0., 0., 1., 1.); }");
     Canvas::addFile("broken.fsh", "void main() {");
     add("red", {20, 20})->setShaderProgram(ShaderProgram::fromFiles("a.vsh", "blue.fsh"));
@@ -263,8 +266,9 @@ TEST_F(Drawing, BrokenAndMissingAssetsAreLoggedAndShowNothing) {
     Canvas::addFile("text.png", "this is no picture, however it is named");
     Canvas::addFile("cut.png", files::readAsset("sheet.png")->substr(0, 50));
     Canvas::addFile("torn.plist", "<plist><dict><key>frames");
-    Canvas::addPlist("astray.plist", dict({{"frames", dict({{"beyond", frame("{{70,0},{20,20}}", "", "")},
-                                                            {"garbled", frame("{{1,x", "", "")}})}}));
+    Canvas::addPlist(
+        "astray.plist",
+        dict({{"frames", dict({{"beyond", frame("{{70,0},{20,20}}", "", "")}, {"garbled", frame("{{1,x", "", "")}})}}));
     const LogCapture log;
     for (const char* file : {"text.png", "cut.png", "absent.png"}) canvas.add(Sprite::create(file), {50, 50});
     EXPECT_FALSE(cache.addSheet("torn.plist"));

@@ -14,7 +14,8 @@ namespace {
 TEST(SystemText, WrapsJapaneseWithinItsWidth) {
     Canvas canvas({300, 200});
     SystemFont::setLanguage("ja");
-    const Label* label = canvas.add(Label::create("闇の魔法使いは夜明けまで戦う", {.fontSize = 20, .dimensions = {100, 0}}), {150, 100});
+    const Label* label =
+        canvas.add(Label::create("闇の魔法使いは夜明けまで戦う", {.fontSize = 20, .dimensions = {100, 0}}), {150, 100});
     EXPECT_EQ(label->getContentSize(), Size(100, 3 * 24));
 
     canvas.shoot();
@@ -77,9 +78,11 @@ TEST(SystemText, IsRasterisedOnlyWhenShownAfterAChange) {
 TEST(SystemText, SetsAllNineLanguages) {
     Canvas canvas({900, 420});
     const std::pair<const char*, const char*> samples[] = {
-        {"ko", "어둠의 마법사가 깨어난다"}, {"en", "The warlock wakes, quietly"}, {"ja", "闇の魔法使いが目覚める"},
-        {"zhs", "黑暗术士苏醒了"},        {"zht", "黑暗術士甦醒了"},           {"de", "Größter Ärger für Hexer"},
-        {"es", "¡Despertó el brujo!"},    {"fr", "Le cœur s’éveille déjà"},    {"pt", "A maldição não acaba"}};
+        {"ko", "어둠의 마법사가 깨어난다"}, {"en", "The warlock wakes, quietly"},
+        {"ja", "闇の魔法使いが目覚める"},   {"zhs", "黑暗术士苏醒了"},
+        {"zht", "黑暗術士甦醒了"},          {"de", "Größter Ärger für Hexer"},
+        {"es", "¡Despertó el brujo!"},      {"fr", "Le cœur s’éveille déjà"},
+        {"pt", "A maldição não acaba"}};
     float y = 420;
     for (const auto& [language, text] : samples) {
         SystemFont::setLanguage(language);

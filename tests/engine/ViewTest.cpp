@@ -19,7 +19,9 @@ protected:
     }
 
     static void send(SDL_Event event) { SDL_PushEvent(&event); }
-    static void click(Uint32 type, Uint8 button) { send({.button = {.type = type, .button = button, .x = 150, .y = 40}}); }
+    static void click(Uint32 type, Uint8 button) {
+        send({.button = {.type = type, .button = button, .x = 150, .y = 40}});
+    }
     static void window(Uint8 change) { send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
     static void press(SDL_Scancode place, SDL_Keycode key, Uint8 repeat = 0) {
         send({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = repeat, .keysym = {place, key}}});
@@ -55,7 +57,8 @@ TEST_F(Window, KeysDoNotRepeatAndOnlyAMinimisedWindowIsRestored) {
     EXPECT_EQ(drain(), (std::vector{Kind::back, Kind::keyDown}));
     EXPECT_EQ(last.scancode, SDL_SCANCODE_W);
 
-    for (const Uint8 change : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}) window(change);
+    for (const Uint8 change : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED})
+        window(change);
     send({.type = SDL_QUIT});
     EXPECT_EQ(drain(), (std::vector{Kind::minimised, Kind::restored, Kind::closed}));
 }

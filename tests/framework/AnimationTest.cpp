@@ -70,7 +70,8 @@ TEST_F(Animations, ReadsEveryFormOfFileUnderANameOfAnyLength) {
     Canvas::addPicture(name + ".webp", Canvas::softDot(8));
     const PlistDict listed = dict({{"frames", PlistArray{"w1", "w0", "w1"}}});
     Canvas::addPlist(name + "_idle.plist", dict({{"animationArray", PlistArray{frameSet({"z"}), listed}}}));
-    Canvas::addPlist(name + "_dead.plist", dict({{"animationArray", dict({{"one", dict({{"image", ""}}, frameSet({"d"}))}})}}));
+    Canvas::addPlist(name + "_dead.plist",
+                     dict({{"animationArray", dict({{"one", dict({{"image", ""}}, frameSet({"d"}))}})}}));
 
     const AnimationSet& set = *manager.getAnimDictionaryByName(name);
     std::string idle;

@@ -175,8 +175,12 @@ TEST_F(Effects, TheHerosPictureFollowsHisCostume) {
 }
 
 TEST_F(Effects, DrawsBothModesATiltAndACurvedTrail) {
-    const PlistDict ring = emitter({{"emitterType", "1"}, {"maxParticles", "90"}, {"maxRadius", "60"},
-                                    {"minRadius", "-1"}, {"rotatePerSecond", "360"}, {"finishColorRed", "0.4"},
+    const PlistDict ring = emitter({{"emitterType", "1"},
+                                    {"maxParticles", "90"},
+                                    {"maxRadius", "60"},
+                                    {"minRadius", "-1"},
+                                    {"rotatePerSecond", "360"},
+                                    {"finishColorRed", "0.4"},
                                     {"finishColorGreen", "0"}});
     const auto litBy = [&](const PlistDict& source, Vec2 position) {
         const auto shown = show(effect({source}), position);
@@ -190,9 +194,14 @@ TEST_F(Effects, DrawsBothModesATiltAndACurvedTrail) {
     EXPECT_NEAR(flat.size.height, 136, 3);
     EXPECT_NEAR(tilted.size.width, 136, 3);
     EXPECT_NEAR(tilted.size.height, 68, 3);
-    const Rect fountain = litBy(emitter({{"maxParticles", "150"}, {"angle", "90"}, {"angleVariance", "15"},
-                                         {"speed", "300"}, {"gravityy", "-400"}, {"finishColorGreen", "0.2"},
-                                         {"finishColorBlue", "0"}, {"finishColorAlpha", "0.2"}}),
+    const Rect fountain = litBy(emitter({{"maxParticles", "150"},
+                                         {"angle", "90"},
+                                         {"angleVariance", "15"},
+                                         {"speed", "300"},
+                                         {"gravityy", "-400"},
+                                         {"finishColorGreen", "0.2"},
+                                         {"finishColorBlue", "0"},
+                                         {"finishColorAlpha", "0.2"}}),
                                 {90, 180});
     EXPECT_NEAR(fountain.maxY(), 180 + 112 + 8, 6);
 
