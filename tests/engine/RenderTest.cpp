@@ -152,7 +152,7 @@ TEST_F(DrawingAtDoubleDensity, ClipsNestAndEnd) {
         EXPECT_EQ(canvas.pixel(outside), black);
 }
 
-TEST_F(DrawingAtDoubleDensity, AMaskCutsAWindowSizedRenderTextureThatStoresOnlyWhatIsPainted) {
+TEST_F(DrawingAtDoubleDensity, AMaskCutsAWindowSizedRenderTextureThatCoversOnlyWhatIsPainted) {
     const RefPtr<Sprite> gauge = Sprite::createWithSpriteFrameName("panel");
     const RefPtr<Sprite> mask = Sprite::createWithSpriteFrameName("red");
     gauge->setPosition(50, 30);
@@ -166,8 +166,10 @@ TEST_F(DrawingAtDoubleDensity, AMaskCutsAWindowSizedRenderTextureThatStoresOnlyW
             mask->visit(renderer, {});
         });
     };
-    canvas.shoot();
-    const size_t bytesBefore = Texture::totalBytes();
+    // Takes the first place in the store that the two share.
+    canvas.add(RenderTexture::create({200, 100}), {100, 50})->redraw([](Renderer& renderer) {
+        renderer.fillRect({0, 90, 10, 10}, {}, red);
+    });
 
     redraw();
     canvas.play(1);
@@ -175,7 +177,7 @@ TEST_F(DrawingAtDoubleDensity, AMaskCutsAWindowSizedRenderTextureThatStoresOnlyW
     EXPECT_EQ(canvas.pixel({47, 27}), green);
     EXPECT_EQ(canvas.pixel({53, 27}), green);
     EXPECT_EQ(canvas.pixel({53, 33}), blue);
-    EXPECT_EQ(Texture::totalBytes() - bytesBefore, 40u * 40 * 4);
+    EXPECT_EQ(texture->getPaintedArea(), Rect(40, 20, 20, 20));
 
     gauge->setPosition(150, 70);
     canvas.shoot();
@@ -186,6 +188,7 @@ TEST_F(DrawingAtDoubleDensity, AMaskCutsAWindowSizedRenderTextureThatStoresOnlyW
     EXPECT_EQ(canvas.pixel({47, 27}), blue);
     EXPECT_EQ(canvas.pixel({150, 70}), green);
     EXPECT_EQ(canvas.pixel({150, 76}), red);
+    EXPECT_EQ(canvas.pixel({0, 90}), red);
 }
 
 TEST_F(Drawing, CustomCommandsRunInOrderAndMayLeaveAnyState) {

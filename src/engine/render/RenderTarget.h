@@ -5,11 +5,12 @@
 
 namespace dusk {
 
-/// Where a drawing is rasterised: `area`, in design pixels, fills the bottom left `pixels` of a GL framebuffer.
+/// Where a drawing is rasterised: `area`, in design pixels, fills `pixels` at the left of a GL framebuffer.
 struct RenderTarget {
     unsigned framebuffer = 0;
     PixelSize pixels;
     Rect area;
+    int firstRow = 0;  ///< counted from the bottom
 };
 
 }  // namespace dusk

@@ -8,7 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/CanvasSlot.h"
 #include "engine/render/gl/GlContext.h"
 
 namespace dusk {
@@ -40,22 +40,28 @@ void RenderTexture::draw(Renderer& renderer, const Affine& toWorld) {
 }
 
 void RenderTexture::rasterise(Renderer& renderer) {
+    // A clear pixel all round keeps the edges smooth, whatever an earlier and larger painting left beyond them.
     const Vec2 density = renderer.pixelDensity();
-    const Vec2 low{std::floor(paintedArea_.minX() * density.x), std::floor(paintedArea_.minY() * density.y)};
-    const Vec2 high{std::ceil(paintedArea_.maxX() * density.x), std::ceil(paintedArea_.maxY() * density.y)};
-    storedPixels_ = {0, 0, high.x - low.x, high.y - low.y};
-    storedArea_ = {low.x / density.x, low.y / density.y, storedPixels_.size.width / density.x,
-                   storedPixels_.size.height / density.y};
-    storedDensity_ = density;
-    storeStale_ = false;
-
-    const PixelSize needed{toInt(storedPixels_.size.width), toInt(storedPixels_.size.height)};
+    const Vec2 low{std::floor(paintedArea_.minX() * density.x) - 1, std::floor(paintedArea_.minY() * density.y) - 1};
+    const Vec2 high{std::ceil(paintedArea_.maxX() * density.x) + 1, std::ceil(paintedArea_.maxY() * density.y) + 1};
+    const PixelSize needed{toInt(high.x - low.x), toInt(high.y - low.y)};
     const PixelSize held = store_ ? store_->size() : PixelSize{};
-    if (!store_ || needed.width > held.width || needed.height > held.height) {
-        store_ = std::make_unique<Framebuffer>(
+    if (needed.width > held.width || needed.height > held.height) {
+        store_ = std::make_unique<CanvasSlot>(
             PixelSize{std::max(needed.width, held.width), std::max(needed.height, held.height)});
     }
-    renderer.paintTexture(*painting_, {store_->glName(), needed, storedArea_});
+
+    const auto inDesignPixels = [density](Vec2 from, Vec2 to) {
+        return Rect{from.x / density.x, from.y / density.y, (to.x - from.x) / density.x, (to.y - from.y) / density.y};
+    };
+    const RenderTarget target = store_->target(needed, inDesignPixels(low, high));
+    renderer.paintTexture(*painting_, target);
+
+    constexpr Vec2 rim{1, 1};
+    storedArea_ = inDesignPixels(low + rim, high - rim);
+    storedPixels_ = {Vec2{0, target.firstRow} + rim, Size{needed.width - 2, needed.height - 2}};
+    storedDensity_ = density;
+    storeStale_ = false;
 }
 
 }  // namespace dusk

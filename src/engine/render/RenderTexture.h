@@ -7,8 +7,8 @@
 
 namespace dusk {
 
+class CanvasSlot;
 class DrawList;
-class Framebuffer;
 
 /// A canvas that is painted on apart from the frame, in design coordinates, and shown centred on the node's position.
 ///
@@ -34,7 +34,7 @@ private:
     std::unique_ptr<DrawList> painting_;
     Rect paintedArea_;
 
-    std::unique_ptr<Framebuffer> store_;
+    std::unique_ptr<CanvasSlot> store_;
     Rect storedArea_;    ///< the painted area, grown to whole device pixels
     Rect storedPixels_;  ///< where that lies in the store
     Vec2 storedDensity_;

@@ -30,7 +30,10 @@ void Renderer::beginFrame(GLView& view) {
 void Renderer::endFrame() {
     count(*frame_);
     if (GLView* view = std::exchange(view_, nullptr); view && rasterising_) {
-        if (const auto target = view->target()) device().rasterise(*frame_, *target, {0, 0, 0, 255});
+        if (const auto target = view->target()) {
+            device().rasterise(*frame_, *target, {0, 0, 0, 255});
+            GlDevice::flush();
+        }
     }
     frame_->clear();
 }

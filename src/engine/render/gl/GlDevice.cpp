@@ -51,27 +51,25 @@ bool isUntinted(const Quad& quad) {
     return std::all_of(quad.begin(), quad.end(), [](const Vertex& v) { return v.color == Color4{255, 255, 255, 255}; });
 }
 
-void clear(const RenderTarget& target, Color4 color) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.pixels.width, target.pixels.height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void applyClip(const std::optional<Rect>& clip, const RenderTarget& target) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-
+void applyClip(const Rect& clip, const RenderTarget& target) {
     const auto pixelAt = [](float offset, float extent, int pixels) {
         return std::clamp(toInt(std::round(offset / extent * static_cast<float>(pixels))), 0, pixels);
     };
     const Rect& area = target.area;
-    const int left = pixelAt(clip->minX() - area.minX(), area.size.width, target.pixels.width);
-    const int right = pixelAt(clip->maxX() - area.minX(), area.size.width, target.pixels.width);
-    const int bottom = pixelAt(clip->minY() - area.minY(), area.size.height, target.pixels.height);
-    const int top = pixelAt(clip->maxY() - area.minY(), area.size.height, target.pixels.height);
+    const int left = pixelAt(clip.minX() - area.minX(), area.size.width, target.pixels.width);
+    const int right = pixelAt(clip.maxX() - area.minX(), area.size.width, target.pixels.width);
+    const int bottom = pixelAt(clip.minY() - area.minY(), area.size.height, target.pixels.height);
+    const int top = pixelAt(clip.maxY() - area.minY(), area.size.height, target.pixels.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    glScissor(left, target.firstRow + bottom, std::max(0, right - left), std::max(0, top - bottom));
+}
+
+void clear(const RenderTarget& target, Color4 color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, target.firstRow, target.pixels.width, target.pixels.height);
+    applyClip(target.area, target);
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void applyBlend(BlendFunc blend) {
@@ -113,7 +111,11 @@ void GlDevice::rasterise(const DrawList& list, const RenderTarget& target, Color
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
 
     for (const DrawList::Batch& batch : list.batches()) {
-        applyClip(batch.clip, target);
+        if (batch.clip) {
+            applyClip(*batch.clip, target);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         if (batch.customCommand) {
             batch.customCommand();
             bindBuffers();
@@ -121,6 +123,9 @@ void GlDevice::rasterise(const DrawList& list, const RenderTarget& target, Color
             drawBatch(list, batch, target.area);
         }
     }
+}
+
+void GlDevice::flush() {
     glFlush();
 }
 

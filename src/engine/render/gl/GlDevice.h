@@ -12,6 +12,8 @@ public:
 
     /// Clears the target to `background` and draws the list into it.
     void rasterise(const DrawList& list, const RenderTarget& target, Color4 background);
+    /// Sets the driver to work on what it has been given.
+    static void flush();
     static Image readPixels(const RenderTarget& target);
 
 private:
