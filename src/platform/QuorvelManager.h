@@ -26,7 +26,8 @@ public:
         std::function<void()> failPurchaseCash;
         std::function<void(const std::string& orderId)> pendingPurchase;
         std::function<void()> failConsumeCash;
-        std::function<void(const std::string& text)> loadGameDataStorage;
+        /// Answers false for a text that it cannot take.
+        std::function<bool(const std::string& text)> loadGameDataStorage;
         std::function<std::string()> saveGameDataStorage;
     };
 
@@ -109,7 +110,7 @@ public:
 
     /// Sends the save manager's text with the counters behind it.
     void SaveStorage();
-    /// Takes the counters from a received cloud save and hands the rest to the save manager.
+    /// Hands a received cloud save to the save manager and, unless that refuses it, takes its counters.
     void LoadStorage(std::string_view text);
 
     // Pages and analytics

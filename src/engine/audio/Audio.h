@@ -46,6 +46,9 @@ public:
     virtual void stopAllEffects() = 0;
     virtual float effectsVolume() const = 0;
     virtual void setEffectsVolume(float volume) = 0;
+
+protected:
+    static float limitVolume(float volume) { return volume > 1 ? 1 : volume > 0 ? volume : 0; }
 };
 
 }  // namespace dusk

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "engine/files/Plist.h"
 
 namespace dusk {
 
-/// The engine's key-value settings, kept in one file of the writable folder.
+/// The engine's key-value settings, kept in one property list in the writable folder.
 ///
-/// A change is written at once with the safe write. A key that is absent or holds another type answers the
-/// fallback, and a damaged file counts as an empty one.
+/// A change is written at once with the safe write. An absent key answers the fallback, and a damaged file counts
+/// as an empty one.
 class SettingsStore {
 public:
     /// The store of the writable folder, read on first use.
@@ -31,13 +31,7 @@ public:
     void flush();
 
 private:
-    using Setting = std::variant<bool, int, std::string>;
-
-    template <class T>
-    T get(std::string_view key, T fallback) const;
-    void set(std::string_view key, Setting value);
-
-    std::map<std::string, Setting, std::less<>> settings_;
+    PlistDict settings_;
     bool unsaved_ = false;
 };
 

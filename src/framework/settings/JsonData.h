@@ -37,8 +37,9 @@ public:
 
     /// The content as styled text.
     std::string getJsonString() const;
-    void setJsonString(std::string_view text);
-    void StringToJson(std::string_view text) { setJsonString(text); }
+    /// Answers whether the text parsed.
+    bool setJsonString(std::string_view text);
+    bool StringToJson(std::string_view text) { return setJsonString(text); }
 
     /// Empties the store and turns auto-save off.
     void clear();

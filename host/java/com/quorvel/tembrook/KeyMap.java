@@ -1,0 +1,90 @@
+package com.quorvel.tembrook;
+
+import com.quorvel.engine.Engine;
+import com.quorvel.sandbox.Preferences;
+import java.util.BitSet;
+
+/**
+ * Turns keys into fingers, because a mouse is only one: WASD and the arrows hold the pad, 1 to 7 the skill buttons.
+ *
+ * <p>These fingers are cancelled, never lifted. The battle takes both alike, but a menu that happens to lie under
+ * one on another screen is not activated.
+ */
+final class KeyMap {
+    // USB scancodes, which name a key's place whatever the keyboard's layout.
+    private static final int[] LEFT = {4, 80};
+    private static final int[] RIGHT = {7, 79};
+    private static final int[] UP = {26, 82};
+    private static final int[] DOWN = {22, 81};
+    private static final int KEY_1 = 30;
+
+    // The battle's controls, in design pixels.
+    private static final float PAD_X = 133;
+    private static final float SHIFTED_PAD_X = 175;
+    private static final float PAD_Y = 125;
+    private static final float PAD_REACH = 120;
+    private static final int SKILL_COUNT = 7;
+    private static final float FIRST_SKILL_X = 555;
+    private static final float SKILL_SPACING = 96;
+    private static final float SKILL_Y = 67;
+
+    private static final int PAD_FINGER = 1;
+    private static final int FIRST_SKILL_FINGER = 2;
+
+    private final Preferences preferences;
+    private final BitSet held = new BitSet();
+    private int padDx;
+    private int padDy;
+
+    KeyMap(Preferences preferences) {
+        this.preferences = preferences;
+    }
+
+    /** Takes what {@link Engine#nativeNextKey} answered. */
+    void apply(int change) {
+        if (change == 0) return;
+        int key = Math.abs(change);
+        boolean down = change > 0;
+        held.set(key, down);
+
+        int skill = key - KEY_1;
+        if (skill >= 0 && skill < SKILL_COUNT) pressSkill(skill, down);
+        else steer(axis(LEFT, RIGHT), axis(DOWN, UP));
+    }
+
+    private static void pressSkill(int skill, boolean down) {
+        int phase = down ? Engine.TOUCH_BEGAN : Engine.TOUCH_CANCELLED;
+        Engine.nativeTouch(phase, FIRST_SKILL_FINGER + skill, FIRST_SKILL_X + SKILL_SPACING * skill, SKILL_Y);
+    }
+
+    /** Every new direction is a new touch, since a floating pad adds up the moves of one. */
+    private void steer(int dx, int dy) {
+        if (dx == padDx && dy == padDy) return;
+        float x = padX();
+        if (padDx != 0 || padDy != 0) Engine.nativeTouch(Engine.TOUCH_CANCELLED, PAD_FINGER, x, PAD_Y);
+        padDx = dx;
+        padDy = dy;
+        if (dx == 0 && dy == 0) return;
+
+        float reach = PAD_REACH / (float) Math.hypot(dx, dy);
+        Engine.nativeTouch(Engine.TOUCH_BEGAN, PAD_FINGER, x, PAD_Y);
+        Engine.nativeTouch(Engine.TOUCH_MOVED, PAD_FINGER, x + dx * reach, PAD_Y + dy * reach);
+    }
+
+    /** The options can move the pad inwards, for each save slot. */
+    private float padX() {
+        int slot = preferences.getInt("slotIndex", 0);
+        return preferences.getInt("gameData" + slot + "_padPosType", 0) == 1 ? SHIFTED_PAD_X : PAD_X;
+    }
+
+    private int axis(int[] negative, int[] positive) {
+        return (isHeld(positive) ? 1 : 0) - (isHeld(negative) ? 1 : 0);
+    }
+
+    private boolean isHeld(int[] keys) {
+        for (int key : keys) {
+            if (held.get(key)) return true;
+        }
+        return false;
+    }
+}

@@ -1,0 +1,138 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <list>
+#include "engine/core/Immortal.h"
+
+namespace dusk {
+namespace {
+
+constexpr const char* allowedSchemes = "http,https";
+constexpr long maxRedirects = 5;
+
+/// One request on its way.
+class Transfer {
+public:
+    Transfer(CURLM* multi, const std::string& url, const HttpClient::Limits& limits, const HttpClient::Request& request)
+        : multi_(multi), easy_(curl_easy_init()), bodyLimit_(limits.bodyBytes), request_(request) {
+        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, allowedSchemes);
+        // A redirect may not give up the encryption that was asked for.
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? allowedSchemes : "https");
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, maxRedirects);
+        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectMilliseconds));
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalMilliseconds));
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);    // The signals are the Java VM's.
+        curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name lookup to end.
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        ended_ = curl_multi_add_handle(multi_, easy_) != CURLM_OK;
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+    }
+
+    static void end(CURL* easy, CURLcode result) {
+        Transfer* transfer = nullptr;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        transfer->response_.complete = result == CURLE_OK;
+        transfer->response_.status = static_cast<int>(status);
+        transfer->ended_ = true;
+    }
+
+    bool isOver() const { return ended_ || request_.expired(); }
+
+    void answer() const {
+        if (const HttpClient::Request callback = request_.lock()) (*callback)(response_);
+    }
+
+private:
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
+        std::string& body = transfer->response_.body;
+        if (body.size() + count > transfer->bodyLimit_) return CURL_WRITEFUNC_ERROR;
+        body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* multi_;
+    CURL* easy_;
+    std::size_t bodyLimit_;
+    std::weak_ptr<HttpClient::Callback> request_;
+    HttpResponse response_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+class HttpClient::Transfers {
+public:
+    Transfers() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+
+    ~Transfers() {
+        running_.clear();
+        curl_multi_cleanup(multi_);
+    }
+
+    bool empty() const { return running_.empty(); }
+
+    void start(const std::string& url, const Limits& limits, const Request& request) {
+        running_.emplace_back(multi_, url, limits, request);
+    }
+
+    /// Does what can be done without waiting, and hands out the transfers that have ended or were cancelled.
+    std::list<Transfer> advance() {
+        int count = 0;
+        curl_multi_perform(multi_, &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+            if (message->msg == CURLMSG_DONE) Transfer::end(message->easy_handle, message->data.result);
+        }
+
+        std::list<Transfer> over;
+        for (auto next = running_.begin(); next != running_.end();) {
+            const auto transfer = next++;
+            if (transfer->isOver()) over.splice(over.end(), running_, transfer);
+        }
+        return over;
+    }
+
+private:
+    CURLM* multi_;
+    std::list<Transfer> running_;
+};
+
+HttpClient* HttpClient::getInstance() {
+    static Immortal<HttpClient> instance;
+    return instance.get();
+}
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+HttpClient::Request HttpClient::get(const std::string& url, Callback callback) {
+    if (!transfers_) transfers_ = std::make_unique<Transfers>();
+    Request request = std::make_shared<Callback>(std::move(callback));
+    transfers_->start(url, limits_, request);
+    return request;
+}
+
+void HttpClient::poll() {
+    if (isIdle()) return;
+    for (const Transfer& transfer : transfers_->advance()) transfer.answer();
+}
+
+bool HttpClient::isIdle() const { return !transfers_ || transfers_->empty(); }
+
+}  // namespace dusk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dusk {
+
+struct HttpResponse {
+    bool complete = false;  ///< The whole reply arrived, whatever its status.
+    int status = 0;
+    std::string body;
+
+    bool isOk() const { return complete && status == 200; }
+};
+
+/// Fetches over HTTP and HTTPS without ever making a frame wait. Certificates are checked; other schemes, a slow
+/// server and an oversized reply fail the request.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    /// Keeps a request wanted. Letting it go cancels the request, and its callback is never called.
+    using Request = std::shared_ptr<Callback>;
+
+    struct Limits {
+        int connectMilliseconds = 10'000;
+        int totalMilliseconds = 60'000;
+        std::size_t bodyBytes = 8 << 20;
+    };
+
+    static HttpClient* getInstance();
+    HttpClient();
+    ~HttpClient();
+
+    /// Applies to later requests.
+    void setLimits(Limits limits) { limits_ = limits; }
+
+    /// The callback runs once, from a later `poll`, also when the request fails.
+    [[nodiscard]] Request get(const std::string& url, Callback callback);
+
+    /// Moves the transfers on and calls back for those that have ended. The director does this every frame.
+    void poll();
+    bool isIdle() const;
+
+private:
+    class Transfers;
+
+    Limits limits_;
+    std::unique_ptr<Transfers> transfers_;  ///< Made by the first request; most runs have none.
+};
+
+}  // namespace dusk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/jni/StaticMethod.h"
+
+// Finds static methods of the game's activity, whose class name the Java side registers at start-up.
+// Every failure is logged and gives null or false.
+
+namespace dusk {
+
+/// The calling thread's environment. A thread that the VM does not know yet is attached.
+JNIEnv* getMyJavaJNIEnv();
+jni::LocalRef<jclass> getMyJavaClassID(JNIEnv* env);
+bool getMyJavaClassStaticMethodInfo(jni::StaticMethod& info, const char* methodName, const char* signature);
+
+}  // namespace dusk
+
+extern "C" JNIEXPORT void JNICALL Java_com_quorvel_tembrook_TembrookActivity_nativeSetClassName(JNIEnv* env, jclass, jstring name);

@@ -1,0 +1,65 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/files/Files.h"
+#include "support/LoopbackServer.h"
+
+namespace dusk {
+namespace {
+
+using Fault = LoopbackServer::Fault;
+
+class Http : public testing::Test {
+protected:
+    HttpResponse fetch(const std::string& url) {
+        std::optional<HttpResponse> answer;
+        const auto request = client.get(url, [&](const HttpResponse& response) { answer = response; });
+        EXPECT_FALSE(answer) << "Answers come from a later poll";
+        finishRequests();
+        return answer.value();
+    }
+
+    LoopbackServer server;
+    HttpClient& client = *HttpClient::getInstance();
+};
+
+TEST_F(Http, DeliversBodyAndStatus) {
+    const std::string binary = std::string(100'000, '\0') + "end";
+    server.serve("/file", binary);
+
+    const HttpResponse found = fetch(server.url("/file"));
+    EXPECT_TRUE(found.isOk());
+    EXPECT_TRUE(found.body == binary);
+    EXPECT_EQ(fetch(server.url("/absent")).status, 404);
+}
+
+TEST_F(Http, FailsWhatIsCutOffTooLargeTooSlowOrNotHttp) {
+    server.serve("/half", "text", Fault::halfABody);
+    server.serve("/large", std::string(1001, 'x'));
+    server.serve("/silent", "", Fault::silence);
+    files::writeSafely(files::writablePath("secret"), "text");
+
+    client.setLimits({.bodyBytes = 1000});
+    for (const std::string& url : {server.url("/half"), server.url("/large"), "file://" + files::writablePath("secret"), std::string()}) {
+        EXPECT_FALSE(fetch(url).complete) << url;
+    }
+    client.setLimits({.totalMilliseconds = 50});
+    EXPECT_FALSE(fetch(server.url("/silent")).complete);
+}
+
+TEST_F(Http, NeverWaitsForASilentServerAndForgetsACancelledRequest) {
+    server.serve("/silent", "", Fault::silence);
+    auto request = client.get(server.url("/silent"), [](auto&) { FAIL() << "The request was cancelled"; });
+    while (server.hits() == 0) client.poll();
+    EXPECT_FALSE(client.isIdle());
+
+    request.reset();
+    client.poll();
+    EXPECT_TRUE(client.isIdle());
+}
+
+}  // namespace
+}  // namespace dusk

@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "framework/EventNotification.h"
+#include "framework/audio/ZoAudioEngine.h"
+#include "support/RecordingAudio.h"
+
+namespace dusk {
+namespace {
+
+TEST(EventNotification, FiresInNameOrderWhileCallbacksAttachAndDetach) {
+    EventNotification events;
+    std::string calls;
+    events.attachEvent("d", [&] { calls += "replaced"; });
+    events.attachEvent("d", [&] { calls += "d"; });
+    events.attachEvent("b", [&] { calls += "b"; });
+    events.attachEvent("a", [&, name = std::string("a")] {
+        events.detachEvent("a");
+        events.detachEvent("b");
+        events.attachEvent("c", [&] { calls += "c"; });
+        calls += name;
+    });
+
+    events.notification();
+    EXPECT_EQ(calls, "ad");
+    events.notification();
+    EXPECT_EQ(calls, "adcd");
+}
+
+TEST(ZoAudioEngine, DropsEffectsWhileMutedOrTooSoonAfterTheLastOnePlayed) {
+    RecordingAudio& heard = RecordingAudio::install(false);
+    ZoAudioEngine& audio = *ZoAudioEngine::sharedEngine();
+    clocks::advance(1);
+
+    EXPECT_EQ(audio.playEffect("muted.ogg"), Audio::noSound);
+    audio.setEffectsVolume(1);
+    EXPECT_NE(audio.playEffect("first.ogg"), Audio::noSound);
+    clocks::advance(0.02);
+    EXPECT_EQ(audio.playEffect("early.ogg"), Audio::noSound);
+    clocks::advance(0.01);
+    audio.playEffect("second.ogg");
+
+    EXPECT_THAT(heard.effects, testing::ElementsAre("first.ogg", "second.ogg"));
+}
+
+}  // namespace
+}  // namespace dusk
