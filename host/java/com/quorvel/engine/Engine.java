@@ -24,6 +24,6 @@ public final class Engine {
     /** Queues a touch for the next frame, in design pixels. The mouse is finger 0. */
     public static native void nativeTouch(int phase, int finger, float x, float y);
 
-    /** Closes the window and the sound card. */
-    public static native void nativeStop();
+    /** Closes the sound card. Answers whether the game ended of its own accord, and not by a failed frame. */
+    public static native boolean nativeStop();
 }

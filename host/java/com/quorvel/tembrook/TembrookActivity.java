@@ -46,8 +46,7 @@ public final class TembrookActivity {
         if (!Engine.nativeStart(options.assets.toString(), options.dataDir.toString())) return EXIT_FAILED;
         MoreManager.start();
         runFrames();
-        Engine.nativeStop();
-        return 0;
+        return Engine.nativeStop() ? 0 : EXIT_FAILED;
     }
 
     /** Sets up the Java side and loads the library; everything short of starting the engine. */
