@@ -12,7 +12,9 @@ static_assert(buildSettings::leaderboardIds.size() == LeaderBoard::count);
 
 Json::Value achieveJson;
 
-std::string filePath() { return files::writablePath("achieve"); }
+std::string filePath() {
+    return files::writablePath("achieve");
+}
 
 std::string idOf(const auto& ids, auto type) {
     const auto index = static_cast<std::size_t>(type);
@@ -21,7 +23,9 @@ std::string idOf(const auto& ids, auto type) {
 
 }  // namespace
 
-std::string Achieve::VarToStr(ACHIEVE_TYPE type) { return idOf(buildSettings::achievementIds, type); }
+std::string Achieve::VarToStr(ACHIEVE_TYPE type) {
+    return idOf(buildSettings::achievementIds, type);
+}
 
 ACHIEVE_TYPE Achieve::StrToVar(std::string_view id) {
     int type = 0;
@@ -38,9 +42,13 @@ int Achieve::counter(const std::string& name) {
     return value.isInt() ? value.asInt() : 0;
 }
 
-void Achieve::setCounter(const std::string& name, int value) { achieveJson[name] = value; }
+void Achieve::setCounter(const std::string& name, int value) {
+    achieveJson[name] = value;
+}
 
-std::string Achieve::countersText() { return achieveJson.toStyledString(); }
+std::string Achieve::countersText() {
+    return achieveJson.toStyledString();
+}
 
 bool Achieve::replaceCounters(std::string_view text) {
     auto parsed = parseJson(text);
@@ -55,8 +63,12 @@ void Achieve::LoadAchieveJson() {
     if (const auto text = files::read(filePath())) replaceCounters(text->c_str());
 }
 
-void Achieve::SaveAchieveJson() { files::writeSafely(filePath(), countersText() + '\0'); }
+void Achieve::SaveAchieveJson() {
+    files::writeSafely(filePath(), countersText() + '\0');
+}
 
-std::string LeaderBoard::VarToStr(LEADERBOARD_TYPE type) { return idOf(buildSettings::leaderboardIds, type); }
+std::string LeaderBoard::VarToStr(LEADERBOARD_TYPE type) {
+    return idOf(buildSettings::leaderboardIds, type);
+}
 
 }  // namespace dusk

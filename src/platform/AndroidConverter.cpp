@@ -15,14 +15,19 @@ std::optional<std::string> askText(const char* method) {
 
 void AndroidConverter::sendMsg(jni::StaticMethod::Arguments arguments) {
     std::string signature = "(";
-    for (const auto& argument : arguments) signature += std::holds_alternative<int>(argument) ? "I" : "Ljava/lang/String;";
+    for (const auto& argument : arguments)
+        signature += std::holds_alternative<int>(argument) ? "I" : "Ljava/lang/String;";
     signature += ")V";
     jni::StaticMethod(javaClass, "sendMsg", signature.c_str()).callVoid(arguments);
 }
 
-std::string AndroidConverter::getLanguage() { return askText("getLanguage").value_or(""); }
+std::string AndroidConverter::getLanguage() {
+    return askText("getLanguage").value_or("");
+}
 
-std::string AndroidConverter::getNational() { return askText("getNational").value_or("def"); }
+std::string AndroidConverter::getNational() {
+    return askText("getNational").value_or("def");
+}
 
 }  // namespace dusk
 
@@ -40,7 +45,8 @@ void Java_com_quorvel_utils_JNIManager_recvMsgInt(JNIEnv*, jclass, jint number, 
 
 void Java_com_quorvel_utils_JNIManager_recvMsgChar(JNIEnv* env, jclass, jint number, jstring text) {
     guarded([&] {
-        if (const auto utf8 = fromJava(env, text)) OSConverter::getInstance()->recvMsg(OSConverter::Answer{number}, *utf8);
+        if (const auto utf8 = fromJava(env, text))
+            OSConverter::getInstance()->recvMsg(OSConverter::Answer{number}, *utf8);
     });
 }
 

@@ -21,6 +21,7 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_quorvel_utils_JNIManager_recvMsg(JNIEnv*, jclass, jint number);
 JNIEXPORT void JNICALL Java_com_quorvel_utils_JNIManager_recvMsgInt(JNIEnv*, jclass, jint number, jint value);
 JNIEXPORT void JNICALL Java_com_quorvel_utils_JNIManager_recvMsgChar(JNIEnv* env, jclass, jint number, jstring text);
-JNIEXPORT void JNICALL Java_com_quorvel_utils_JNIManager_recvMsgIntChar(JNIEnv* env, jclass, jint number, jint value, jstring text);
+JNIEXPORT void JNICALL Java_com_quorvel_utils_JNIManager_recvMsgIntChar(JNIEnv* env, jclass, jint number, jint value,
+                                                                        jstring text);
 JNIEXPORT void JNICALL Java_com_quorvel_utils_JNIManager_callbackAchievement(JNIEnv* env, jclass, jstring id);
 }

@@ -6,9 +6,13 @@
 namespace dusk {
 namespace {
 
-int numberOf(OSConverter::MESSAGE_TYPE type) { return static_cast<int>(type); }
+int numberOf(OSConverter::MESSAGE_TYPE type) {
+    return static_cast<int>(type);
+}
 
-QuorvelManager& services() { return *QuorvelManager::getInstance(); }
+QuorvelManager& services() {
+    return *QuorvelManager::getInstance();
+}
 
 }  // namespace
 
@@ -17,11 +21,17 @@ OSConverter* OSConverter::getInstance() {
     return &instance;
 }
 
-void OSConverter::sendMsg(MESSAGE_TYPE type) const { AndroidConverter::sendMsg({numberOf(type)}); }
+void OSConverter::sendMsg(MESSAGE_TYPE type) const {
+    AndroidConverter::sendMsg({numberOf(type)});
+}
 
-void OSConverter::sendMsg(MESSAGE_TYPE type, int value) const { AndroidConverter::sendMsg({numberOf(type), value}); }
+void OSConverter::sendMsg(MESSAGE_TYPE type, int value) const {
+    AndroidConverter::sendMsg({numberOf(type), value});
+}
 
-void OSConverter::sendMsg(MESSAGE_TYPE type, std::string_view text) const { AndroidConverter::sendMsg({numberOf(type), text}); }
+void OSConverter::sendMsg(MESSAGE_TYPE type, std::string_view text) const {
+    AndroidConverter::sendMsg({numberOf(type), text});
+}
 
 void OSConverter::sendMsg(MESSAGE_TYPE type, std::string_view text, int value) const {
     AndroidConverter::sendMsg({numberOf(type), text, value});
@@ -36,9 +46,13 @@ void OSConverter::sendMsg(MESSAGE_TYPE type, std::string_view first, std::string
     AndroidConverter::sendMsg({numberOf(type), first, second, third, fourth, value});
 }
 
-std::string OSConverter::getLanguage() const { return AndroidConverter::getLanguage(); }
+std::string OSConverter::getLanguage() const {
+    return AndroidConverter::getLanguage();
+}
 
-std::string OSConverter::getNational() const { return AndroidConverter::getNational(); }
+std::string OSConverter::getNational() const {
+    return AndroidConverter::getNational();
+}
 
 void OSConverter::recvMsg(Answer answer) const {
     switch (answer) {
@@ -69,6 +83,8 @@ void OSConverter::recvMsg(Answer answer, int value, const std::string& text) con
     if (answer == Answer::purchased) services().BuyPackage(value, text);
 }
 
-void OSConverter::callbackAchievement(const std::string& id) const { services().onAchieve(id); }
+void OSConverter::callbackAchievement(const std::string& id) const {
+    services().onAchieve(id);
+}
 
 }  // namespace dusk

@@ -3,11 +3,11 @@
 #include <ctime>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Immortal.h"
 #include "engine/scene/Node.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/OSConverter.h"
 #include "platform/PlatformText.h"
-#include "engine/core/Immortal.h"
 
 namespace dusk {
 namespace {
@@ -101,9 +101,13 @@ void QuorvelManager::CallRewardMob(int kind) {
     if (kind >= 0 && kind < videoKindCount) send(Message::showRewardedVideo, firstVideoKindCode + kind);
 }
 
-void QuorvelManager::CallBannerMob(bool show) { send(show ? Message::showBanner : Message::hideBanner); }
+void QuorvelManager::CallBannerMob(bool show) {
+    send(show ? Message::showBanner : Message::hideBanner);
+}
 
-void QuorvelManager::CallMiddleMob(bool show) { send(show ? Message::showMiddleAd : Message::hideMiddleAd); }
+void QuorvelManager::CallMiddleMob(bool show) {
+    send(show ? Message::showMiddleAd : Message::hideMiddleAd);
+}
 
 void QuorvelManager::onRewardedVideoReady() {
     rewardedVideoReady_ = true;
@@ -112,7 +116,9 @@ void QuorvelManager::onRewardedVideoReady() {
 
 // Games service
 
-bool QuorvelManager::getIsSign() const { return SettingsStore::getInstance()->getBoolForKey(signedInKey); }
+bool QuorvelManager::getIsSign() const {
+    return SettingsStore::getInstance()->getBoolForKey(signedInKey);
+}
 
 void QuorvelManager::setIsSign(bool sign) {
     if (sign) checkAchieve();
@@ -170,31 +176,43 @@ void QuorvelManager::onAchieve(std::string_view id) {
     if (type != ACHIEVE_TYPE::none && !Achieve::isStepAchieve(type)) confirmed_[static_cast<int>(type)] = true;
 }
 
-int QuorvelManager::getAchieve(ACHIEVE_TYPE type) const { return getAchieveSlot(type, allSlots); }
+int QuorvelManager::getAchieve(ACHIEVE_TYPE type) const {
+    return getAchieveSlot(type, allSlots);
+}
 
 int QuorvelManager::getAchieveSlot(ACHIEVE_TYPE type, int slot) const {
     return Achieve::counter(counterName(Achieve::VarToStr(type), slot));
 }
 
-void QuorvelManager::setAchieve(ACHIEVE_TYPE type, int value) { setAchieveSlot(type, value, allSlots); }
+void QuorvelManager::setAchieve(ACHIEVE_TYPE type, int value) {
+    setAchieveSlot(type, value, allSlots);
+}
 
 void QuorvelManager::setAchieveSlot(ACHIEVE_TYPE type, int value, int slot) {
     storeCounter(Achieve::VarToStr(type), value, slot);
 }
 
-int QuorvelManager::getLeaderBoard(LEADERBOARD_TYPE type) const { return Achieve::counter(LeaderBoard::VarToStr(type)); }
+int QuorvelManager::getLeaderBoard(LEADERBOARD_TYPE type) const {
+    return Achieve::counter(LeaderBoard::VarToStr(type));
+}
 
-void QuorvelManager::setLeaderBoard(LEADERBOARD_TYPE type, int value) { setLeaderBoardSlot(type, value, allSlots); }
+void QuorvelManager::setLeaderBoard(LEADERBOARD_TYPE type, int value) {
+    setLeaderBoardSlot(type, value, allSlots);
+}
 
 void QuorvelManager::setLeaderBoardSlot(LEADERBOARD_TYPE type, int value, int slot) {
     storeCounter(LeaderBoard::VarToStr(type), value, slot);
 }
 
-void QuorvelManager::attachAchieveNum(std::string& id, int slot) { id = std::to_string(slot) + "_" + id; }
+void QuorvelManager::attachAchieveNum(std::string& id, int slot) {
+    id = std::to_string(slot) + "_" + id;
+}
 
 // Purchases
 
-void QuorvelManager::CallBuyPackage(int index) { send(Message::purchase, index); }
+void QuorvelManager::CallBuyPackage(int index) {
+    send(Message::purchase, index);
+}
 
 void QuorvelManager::BuyPackage(int index, const std::string& orderId) {
     SettingsStore::getInstance()->setBoolForKey(interstitialsKey, false);
@@ -222,7 +240,8 @@ void QuorvelManager::setPrice(std::string_view text) {
 
 void QuorvelManager::SaveStorage() {
     if (!saveCallbacks_.saveGameDataStorage) return;
-    send(Message::storeCloudSave, saveCallbacks_.saveGameDataStorage().append(countersMarker) + Achieve::countersText());
+    send(Message::storeCloudSave,
+         saveCallbacks_.saveGameDataStorage().append(countersMarker) + Achieve::countersText());
 }
 
 void QuorvelManager::LoadStorage(std::string_view text) {
@@ -235,14 +254,30 @@ void QuorvelManager::LoadStorage(std::string_view text) {
 
 // Pages and analytics
 
-void QuorvelManager::CallYoutube() { send(Message::openYoutube); }
-void QuorvelManager::CallFacebook() { send(Message::openFacebook); }
-void QuorvelManager::CallZendesk() { send(Message::openHelpDesk); }
-void QuorvelManager::CallShare() { send(Message::share); }
-void QuorvelManager::CallReward() { send(Message::askSupportReward, playerId_); }
-void QuorvelManager::CallReviewPage() { CallOtherGame(ownPackage); }
-void QuorvelManager::CallMoreCompany() { send(Message::openPublisherPage); }
-void QuorvelManager::CallOtherGame(std::string_view package) { send(Message::openStorePage, package); }
+void QuorvelManager::CallYoutube() {
+    send(Message::openYoutube);
+}
+void QuorvelManager::CallFacebook() {
+    send(Message::openFacebook);
+}
+void QuorvelManager::CallZendesk() {
+    send(Message::openHelpDesk);
+}
+void QuorvelManager::CallShare() {
+    send(Message::share);
+}
+void QuorvelManager::CallReward() {
+    send(Message::askSupportReward, playerId_);
+}
+void QuorvelManager::CallReviewPage() {
+    CallOtherGame(ownPackage);
+}
+void QuorvelManager::CallMoreCompany() {
+    send(Message::openPublisherPage);
+}
+void QuorvelManager::CallOtherGame(std::string_view package) {
+    send(Message::openStorePage, package);
+}
 
 void QuorvelManager::SendAnalyticesWithTimestemp(std::string_view event, std::string_view name, int value) {
     send(Message::timedAnalyticsEvent, event, "Timestamp", localTimeText(), name, value);
@@ -256,8 +291,12 @@ void QuorvelManager::SendFacebookEvent(FACEBOOK_EVENT event) {
     send(Message{static_cast<int>(Message::facebookTutorial) + static_cast<int>(event)});
 }
 
-std::string QuorvelManager::getLanguage() const { return OSConverter::getInstance()->getLanguage(); }
+std::string QuorvelManager::getLanguage() const {
+    return OSConverter::getInstance()->getLanguage();
+}
 
-std::string QuorvelManager::getNational() const { return OSConverter::getInstance()->getNational(); }
+std::string QuorvelManager::getNational() const {
+    return OSConverter::getInstance()->getNational();
+}
 
 }  // namespace dusk

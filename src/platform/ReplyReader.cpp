@@ -4,7 +4,8 @@
 
 namespace dusk {
 
-ReplyReader::ReplyReader(std::string_view text) : root_(parseJson(text).value_or(Json::nullValue)), valid_(root_.isObject()) {}
+ReplyReader::ReplyReader(std::string_view text)
+    : root_(parseJson(text).value_or(Json::nullValue)), valid_(root_.isObject()) {}
 
 std::string ReplyReader::text(const Json::Value& object, const std::string& key, const std::string& fallback) {
     const Json::Value& value = member(object, key, &Json::Value::isString);
@@ -24,7 +25,8 @@ const Json::Value& ReplyReader::array(const Json::Value& object, const std::stri
     return member(object, key, &Json::Value::isArray);
 }
 
-const Json::Value& ReplyReader::member(const Json::Value& object, const std::string& key, bool (Json::Value::*hasType)() const) {
+const Json::Value& ReplyReader::member(const Json::Value& object, const std::string& key,
+                                       bool (Json::Value::*hasType)() const) {
     if (object.isObject() || object.isNull()) {
         const Json::Value& value = object[key];
         if (value.isNull() || (value.*hasType)()) return value;

@@ -71,7 +71,9 @@ TEST(Preferences, ReadAsZeroAndSayWhyWhenJavaCannotBeReached) {
     expectFailure("Failed to find class of com/quorvel/tembrook/TembrookActivity");
 }
 
-std::string storedJson() { return files::read(files::writablePath("DefJsonData")).value_or(""); }
+std::string storedJson() {
+    return files::read(files::writablePath("DefJsonData")).value_or("");
+}
 
 TEST(JsonStore, SavesEveryChangeUntilItIsCleared) {
     JsonStorage store;
@@ -87,8 +89,13 @@ TEST(JsonStore, SavesEveryChangeUntilItIsCleared) {
 }
 
 TEST(JsonStore, GivesDefaultsForADamagedFile) {
-    const std::string texts[] = {"", "{\"savecount\": 3", "[1, 2]", "17", std::string(5000, '['),
-                                 R"({"savecount": "many", "UUID": {}, "flag": []})", R"({"savecount": 1e30})"};
+    const std::string texts[] = {"",
+                                 "{\"savecount\": 3",
+                                 "[1, 2]",
+                                 "17",
+                                 std::string(5000, '['),
+                                 R"({"savecount": "many", "UUID": {}, "flag": []})",
+                                 R"({"savecount": 1e30})"};
     for (const std::string& text : texts) {
         files::writeSafely(files::writablePath("DefJsonData"), text);
         JsonStorage store;

@@ -33,7 +33,8 @@ TEST_F(Services, ReportsAnAchievementUntilItIsConfirmedButStepsEveryTime) {
     const Message steps{Type::setAchievementSteps, {level}, 12};
 
     services.CallAchieve();
-    EXPECT_THAT(takeMessages(), ElementsAre(steps, Message{Type::unlockAchievement, {bag}}, Message{Type::signIn, {}, 15}));
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(steps, Message{Type::unlockAchievement, {bag}}, Message{Type::signIn, {}, 15}));
 
     for (const std::string& id : {bag, level, std::string("none")}) java.confirmAchievement(id);
     java.answer(Answer::signedIn);
@@ -143,7 +144,8 @@ TEST_F(Services, CarriesTheCountersInTheCloudSave) {
     const std::string cloud = java.sent(Type::storeCloudSave).at(0).texts.at(0);
     services.setLeaderBoard(LEADERBOARD_TYPE::dungeon, 1);
 
-    for (const char* damaged : {"no marker", "refused&^|DCV{}", "slots&^|DCV{\"cut"}) java.answer(Answer::cloudSave, damaged);
+    for (const char* damaged : {"no marker", "refused&^|DCV{}", "slots&^|DCV{\"cut"})
+        java.answer(Answer::cloudSave, damaged);
     EXPECT_EQ(services.getLeaderBoard(LEADERBOARD_TYPE::dungeon), 1);
 
     java.answer(Answer::cloudSave, cloud);

@@ -14,9 +14,13 @@ const std::string javaString = "Ljava/lang/String;";
 const std::string answersText = "()" + javaString;
 
 /// The Java side's own file, so it goes past the engine's file functions and whatever faults a test puts in them.
-std::string preferencesPath() { return files::writablePath("fake-preferences.plist"); }
+std::string preferencesPath() {
+    return files::writablePath("fake-preferences.plist");
+}
 
-const std::string& keyOf(const FakeJni::Arguments& arguments) { return std::get<std::string>(arguments[0]); }
+const std::string& keyOf(const FakeJni::Arguments& arguments) {
+    return std::get<std::string>(arguments[0]);
+}
 
 }  // namespace
 
@@ -28,7 +32,8 @@ FakeJava::FakeJava() {
     defineBridge();
     defineConsentHelpers();
     definePreferences();
-    Java_com_quorvel_tembrook_TembrookActivity_nativeSetClassName(env(), nullptr, jni::toJava(env(), activityClass).get());
+    Java_com_quorvel_tembrook_TembrookActivity_nativeSetClassName(env(), nullptr,
+                                                                  jni::toJava(env(), activityClass).get());
 }
 
 std::vector<FakeJava::Message> FakeJava::sent(Type type) const {
@@ -37,7 +42,9 @@ std::vector<FakeJava::Message> FakeJava::sent(Type type) const {
     return found;
 }
 
-void FakeJava::answer(Answer answer) { Java_com_quorvel_utils_JNIManager_recvMsg(env(), nullptr, static_cast<int>(answer)); }
+void FakeJava::answer(Answer answer) {
+    Java_com_quorvel_utils_JNIManager_recvMsg(env(), nullptr, static_cast<int>(answer));
+}
 
 void FakeJava::answer(Answer answer, int value) {
     Java_com_quorvel_utils_JNIManager_recvMsgInt(env(), nullptr, static_cast<int>(answer), value);
@@ -91,16 +98,18 @@ void FakeJava::defineConsentHelpers() {
 }
 
 void FakeJava::definePreferences() {
-    const auto defineType = [this]<class T>(const std::string& type, const std::string& code, T (PlistValue::*read)() const) {
+    const auto defineType = [this]<class T>(const std::string& type, const std::string& code,
+                                            T (PlistValue::*read)() const) {
         define(activityClass, "getSharedPreferences" + type, "(" + javaString + code + ")" + code,
                [this, read](const Arguments& arguments) {
                    const PlistValue* stored = preferences.find(keyOf(arguments));
                    return stored ? Value((stored->*read)()) : arguments[1];
                });
-        define(activityClass, "putSharedPreferences" + type, "(" + javaString + code + ")V", [this](const Arguments& arguments) {
-            putPreference(keyOf(arguments), fmt::format("{}", +std::get<T>(arguments[1])));
-            return Value();
-        });
+        define(activityClass, "putSharedPreferences" + type, "(" + javaString + code + ")V",
+               [this](const Arguments& arguments) {
+                   putPreference(keyOf(arguments), fmt::format("{}", +std::get<T>(arguments[1])));
+                   return Value();
+               });
     };
     defineType("Boolean", "Z", &PlistValue::asBool);
     defineType("Int", "I", &PlistValue::asInt);
@@ -108,10 +117,11 @@ void FakeJava::definePreferences() {
 
     define(activityClass, "getSharedPreferencesString", "(" + javaString + ")" + javaString,
            [this](const Arguments& arguments) { return preferences[keyOf(arguments)].asString(); });
-    define(activityClass, "putSharedPreferencesString", "(" + javaString + javaString + ")V", [this](const Arguments& arguments) {
-        putPreference(keyOf(arguments), std::get<std::string>(arguments[1]));
-        return Value();
-    });
+    define(activityClass, "putSharedPreferencesString", "(" + javaString + javaString + ")V",
+           [this](const Arguments& arguments) {
+               putPreference(keyOf(arguments), std::get<std::string>(arguments[1]));
+               return Value();
+           });
 }
 
 void FakeJava::putPreference(const std::string& key, std::string text) {

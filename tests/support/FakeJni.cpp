@@ -48,7 +48,9 @@ struct FakeJni::Functions {
         EXPECT_TRUE(current->references_.erase(reference)) << "A local reference was deleted twice";
     }
 
-    static void callVoid(JNIEnv*, jclass owner, jmethodID id, const jvalue* values) { current->call(owner, id, values); }
+    static void callVoid(JNIEnv*, jclass owner, jmethodID id, const jvalue* values) {
+        current->call(owner, id, values);
+    }
 
     template <class JavaType, class Type>
     static JavaType callNumber(JNIEnv*, jclass owner, jmethodID id, const jvalue* values) {
@@ -143,9 +145,7 @@ FakeJni::Value FakeJni::call(jclass owner, jmethodID id, const jvalue* values) {
             case 'Z': arguments.emplace_back(values->z != 0); break;
             case 'I': arguments.emplace_back(values->i); break;
             case 'F': arguments.emplace_back(values->f); break;
-            default:
-                arguments.emplace_back(toUtf8(resolve(values->l).text));
-                at = method.signature.find(';', at);
+            default: arguments.emplace_back(toUtf8(resolve(values->l).text)); at = method.signature.find(';', at);
         }
     }
 

@@ -52,7 +52,8 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", true);
     State& state = *state_;
     state.server.set_keep_alive_max_count(1);
-    state.server.Get(".*", [&state](const auto& request, auto& response) { state.answer(state.lookUp(request.path), response); });
+    state.server.Get(
+        ".*", [&state](const auto& request, auto& response) { state.answer(state.lookUp(request.path), response); });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.listener = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running()) std::this_thread::sleep_for(1ms);

@@ -12,9 +12,13 @@ Application* newest = nullptr;
 
 }  // namespace
 
-Application* Application::getInstance() { return newest; }
+Application* Application::getInstance() {
+    return newest;
+}
 
-Application::Application() { newest = this; }
+Application::Application() {
+    newest = this;
+}
 
 Application::~Application() {
     if (newest == this) newest = nullptr;

@@ -45,8 +45,10 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_quorvel_engine_Engine_nativeStart(JNIEnv* env, jclass, jstring assets, jstring writable) {
-    return jni::guarded([&] { return start(jni::fromJava(env, assets).value(), jni::fromJava(env, writable).value()); });
+JNIEXPORT jboolean JNICALL Java_com_quorvel_engine_Engine_nativeStart(JNIEnv* env, jclass, jstring assets,
+                                                                      jstring writable) {
+    return jni::guarded(
+        [&] { return start(jni::fromJava(env, assets).value(), jni::fromJava(env, writable).value()); });
 }
 
 JNIEXPORT jboolean JNICALL Java_com_quorvel_engine_Engine_nativeRunFrame(JNIEnv*, jclass) {
@@ -69,7 +71,8 @@ JNIEXPORT jint JNICALL Java_com_quorvel_engine_Engine_nativeNextKey(JNIEnv*, jcl
     return change;
 }
 
-JNIEXPORT void JNICALL Java_com_quorvel_engine_Engine_nativeTouch(JNIEnv*, jclass, jint phase, jint finger, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_quorvel_engine_Engine_nativeTouch(JNIEnv*, jclass, jint phase, jint finger, jfloat x,
+                                                                  jfloat y) {
     GLView* view = Director::getInstance().getView();
     if (!view || phase < 0 || phase >= std::ssize(touchPhases)) return;
     jni::guarded([&] { view->post({.kind = touchPhases[phase], .finger = finger, .position = {x, y}}); });

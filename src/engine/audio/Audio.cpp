@@ -5,7 +5,6 @@
 namespace dusk {
 namespace {
 
-
 std::unique_ptr<Audio> installed;
 
 }  // namespace
@@ -15,8 +14,12 @@ Audio& Audio::get() {
     return *installed;
 }
 
-void Audio::install(std::unique_ptr<Audio> backend) { installed = std::move(backend); }
+void Audio::install(std::unique_ptr<Audio> backend) {
+    installed = std::move(backend);
+}
 
-void Audio::end() { installed.reset(); }
+void Audio::end() {
+    installed.reset();
+}
 
 }  // namespace dusk

@@ -43,7 +43,9 @@ Sound* fetch(Cache<Sound>& cache, const std::string& file, Sound* (*load)(const 
     return entry->second.get();
 }
 
-int toMixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+int toMixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
 
 class MixerAudio final : public Audio {
 public:

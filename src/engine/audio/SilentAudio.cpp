@@ -10,13 +10,21 @@ void SilentAudio::playMusic(const std::string& file, bool) {
     musicPaused_ = false;
 }
 
-void SilentAudio::stopMusic(bool) { musicStarted_ = false; }
+void SilentAudio::stopMusic(bool) {
+    musicStarted_ = false;
+}
 
-void SilentAudio::setMusicVolume(float volume) { musicVolume_ = limitVolume(volume); }
+void SilentAudio::setMusicVolume(float volume) {
+    musicVolume_ = limitVolume(volume);
+}
 
-Audio::SoundId SilentAudio::playEffect(const std::string& file, bool) { return checkFile(file) ? nextId_++ : noSound; }
+Audio::SoundId SilentAudio::playEffect(const std::string& file, bool) {
+    return checkFile(file) ? nextId_++ : noSound;
+}
 
-void SilentAudio::setEffectsVolume(float volume) { effectsVolume_ = limitVolume(volume); }
+void SilentAudio::setEffectsVolume(float volume) {
+    effectsVolume_ = limitVolume(volume);
+}
 
 bool SilentAudio::checkFile(const std::string& file) {
     if (files::exists(files::assetPath(file))) return true;

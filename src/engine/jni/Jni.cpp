@@ -9,9 +9,13 @@ JavaVM* theVM = nullptr;
 
 }  // namespace
 
-JavaVM* javaVM() { return theVM; }
+JavaVM* javaVM() {
+    return theVM;
+}
 
-void setJavaVM(JavaVM* vm) { theVM = vm; }
+void setJavaVM(JavaVM* vm) {
+    theVM = vm;
+}
 
 JNIEnv* env() {
     void* found = nullptr;

@@ -13,9 +13,15 @@ constexpr char32_t lowSurrogates = 0xDC00;
 /// By the number of continuation bytes: the first code point that needs so many.
 constexpr char32_t firstWithTail[] = {0, 0x80, 0x800, firstPaired};
 
-bool isHighSurrogate(char32_t unit) { return (unit & ~0x3FFu) == highSurrogates; }
-bool isLowSurrogate(char32_t unit) { return (unit & ~0x3FFu) == lowSurrogates; }
-bool isSurrogate(char32_t unit) { return isHighSurrogate(unit) || isLowSurrogate(unit); }
+bool isHighSurrogate(char32_t unit) {
+    return (unit & ~0x3FFu) == highSurrogates;
+}
+bool isLowSurrogate(char32_t unit) {
+    return (unit & ~0x3FFu) == lowSurrogates;
+}
+bool isSurrogate(char32_t unit) {
+    return isHighSurrogate(unit) || isLowSurrogate(unit);
+}
 
 char32_t takeCodePoint(std::string_view& utf8) {
     const auto lead = static_cast<unsigned char>(utf8.front());

@@ -133,6 +133,8 @@ void HttpClient::poll() {
     for (const Transfer& transfer : transfers_->advance()) transfer.answer();
 }
 
-bool HttpClient::isIdle() const { return !transfers_ || transfers_->empty(); }
+bool HttpClient::isIdle() const {
+    return !transfers_ || transfers_->empty();
+}
 
 }  // namespace dusk

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FadeTransition.h"
@@ -54,6 +55,7 @@ void Director::runFrame(float dt) {
     if (ended_) return;
     readInput();
     if (animating_ && !endRequested_) {
+        HttpClient::getInstance()->poll();
         advance(std::exchange(nextStepIsZero_, false) ? 0 : std::max(dt, 0.0f));
         drawScene();
     }

@@ -18,8 +18,8 @@ struct ViewEvent;
 
 /// Owns the view and the running scene, and runs the frames. There is one, for the life of the process.
 ///
-/// A frame is: input, actions, updates by rising priority, ticks, a pending scene replacement, drawing, and last the
-/// auto-release pool. Without a view everything but input and drawing still runs.
+/// A frame is: input, HTTP replies, actions, updates by rising priority, ticks, a pending scene replacement, drawing,
+/// and last the auto-release pool. Without a view everything but input and drawing still runs.
 class Director {
 public:
     static Director& getInstance();

@@ -1,12 +1,14 @@
 #include "engine/settings/SettingsStore.h"
 
-#include "engine/files/Files.h"
 #include "engine/core/Immortal.h"
+#include "engine/files/Files.h"
 
 namespace dusk {
 namespace {
 
-std::string filePath() { return files::writablePath("settings.plist"); }
+std::string filePath() {
+    return files::writablePath("settings.plist");
+}
 
 }  // namespace
 
@@ -31,9 +33,13 @@ std::string SettingsStore::getStringForKey(std::string_view key, std::string_vie
     return settings_.contains(key) ? settings_[key].asString() : std::string(fallback);
 }
 
-void SettingsStore::setBoolForKey(std::string_view key, bool value) { setStringForKey(key, value ? "1" : "0"); }
+void SettingsStore::setBoolForKey(std::string_view key, bool value) {
+    setStringForKey(key, value ? "1" : "0");
+}
 
-void SettingsStore::setIntegerForKey(std::string_view key, int value) { setStringForKey(key, std::to_string(value)); }
+void SettingsStore::setIntegerForKey(std::string_view key, int value) {
+    setStringForKey(key, std::to_string(value));
+}
 
 void SettingsStore::setStringForKey(std::string_view key, std::string_view value) {
     if (!settings_.contains(key) || settings_[key].asString() != value) {

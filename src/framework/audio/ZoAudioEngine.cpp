@@ -9,8 +9,8 @@ namespace {
 constexpr double secondsBetweenEffects = 0.025;
 
 RefPtr<ZoAudioEngine>& sharedInstance() {
- static Immortal<RefPtr<ZoAudioEngine>> instance;
- return *instance;
+    static Immortal<RefPtr<ZoAudioEngine>> instance;
+    return *instance;
 }
 
 }  // namespace
@@ -42,23 +42,43 @@ void ZoAudioEngine::moveTo(Node* scene) {
     scene->addChild(this);
 }
 
-void ZoAudioEngine::preloadBackgroundMusic(const std::string& file) { Audio::get().preloadMusic(file); }
+void ZoAudioEngine::preloadBackgroundMusic(const std::string& file) {
+    Audio::get().preloadMusic(file);
+}
 
 void ZoAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (isBackgroundMusicPlaying()) stopBackgroundMusic(true);
     Audio::get().playMusic(file, loop);
 }
 
-void ZoAudioEngine::stopBackgroundMusic(bool releaseData) { Audio::get().stopMusic(releaseData); }
-void ZoAudioEngine::pauseBackgroundMusic() { Audio::get().pauseMusic(); }
-void ZoAudioEngine::resumeBackgroundMusic() { Audio::get().resumeMusic(); }
-void ZoAudioEngine::rewindBackgroundMusic() { Audio::get().rewindMusic(); }
-bool ZoAudioEngine::willPlayBackgroundMusic() const { return Audio::get().canPlayMusic(); }
-bool ZoAudioEngine::isBackgroundMusicPlaying() const { return Audio::get().isMusicPlaying(); }
-float ZoAudioEngine::getBackgroundMusicVolume() const { return Audio::get().musicVolume(); }
-void ZoAudioEngine::setBackgroundMusicVolume(float volume) { Audio::get().setMusicVolume(volume); }
+void ZoAudioEngine::stopBackgroundMusic(bool releaseData) {
+    Audio::get().stopMusic(releaseData);
+}
+void ZoAudioEngine::pauseBackgroundMusic() {
+    Audio::get().pauseMusic();
+}
+void ZoAudioEngine::resumeBackgroundMusic() {
+    Audio::get().resumeMusic();
+}
+void ZoAudioEngine::rewindBackgroundMusic() {
+    Audio::get().rewindMusic();
+}
+bool ZoAudioEngine::willPlayBackgroundMusic() const {
+    return Audio::get().canPlayMusic();
+}
+bool ZoAudioEngine::isBackgroundMusicPlaying() const {
+    return Audio::get().isMusicPlaying();
+}
+float ZoAudioEngine::getBackgroundMusicVolume() const {
+    return Audio::get().musicVolume();
+}
+void ZoAudioEngine::setBackgroundMusicVolume(float volume) {
+    Audio::get().setMusicVolume(volume);
+}
 
-float ZoAudioEngine::getEffectsVolume() const { return Audio::get().effectsVolume(); }
+float ZoAudioEngine::getEffectsVolume() const {
+    return Audio::get().effectsVolume();
+}
 
 void ZoAudioEngine::setEffectsVolume(float volume) {
     effectVolume_ = volume;
@@ -74,17 +94,31 @@ Audio::SoundId ZoAudioEngine::playEffect(const std::string& file, bool loop) {
     return Audio::get().playEffect(file, loop);
 }
 
-void ZoAudioEngine::pauseEffect(Audio::SoundId id) { Audio::get().pauseEffect(id); }
-void ZoAudioEngine::pauseAllEffects() { Audio::get().pauseAllEffects(); }
-void ZoAudioEngine::resumeEffect(Audio::SoundId id) { Audio::get().resumeEffect(id); }
-void ZoAudioEngine::resumeAllEffects() { Audio::get().resumeAllEffects(); }
-void ZoAudioEngine::stopEffect(Audio::SoundId id) { Audio::get().stopEffect(id); }
-void ZoAudioEngine::stopAllEffects() { Audio::get().stopAllEffects(); }
+void ZoAudioEngine::pauseEffect(Audio::SoundId id) {
+    Audio::get().pauseEffect(id);
+}
+void ZoAudioEngine::pauseAllEffects() {
+    Audio::get().pauseAllEffects();
+}
+void ZoAudioEngine::resumeEffect(Audio::SoundId id) {
+    Audio::get().resumeEffect(id);
+}
+void ZoAudioEngine::resumeAllEffects() {
+    Audio::get().resumeAllEffects();
+}
+void ZoAudioEngine::stopEffect(Audio::SoundId id) {
+    Audio::get().stopEffect(id);
+}
+void ZoAudioEngine::stopAllEffects() {
+    Audio::get().stopAllEffects();
+}
 
 void ZoAudioEngine::preloadEffect(const std::string& file) {
     if (preloaded_.insert(file).second) Audio::get().preloadEffect(file);
 }
 
-void ZoAudioEngine::unloadEffect(const std::string& file) { preloaded_.erase(file); }
+void ZoAudioEngine::unloadEffect(const std::string& file) {
+    preloaded_.erase(file);
+}
 
 }  // namespace dusk

@@ -14,4 +14,5 @@ bool getMyJavaClassStaticMethodInfo(jni::StaticMethod& info, const char* methodN
 
 }  // namespace dusk
 
-extern "C" JNIEXPORT void JNICALL Java_com_quorvel_tembrook_TembrookActivity_nativeSetClassName(JNIEnv* env, jclass, jstring name);
+extern "C" JNIEXPORT void JNICALL Java_com_quorvel_tembrook_TembrookActivity_nativeSetClassName(JNIEnv* env, jclass,
+                                                                                                jstring name);

@@ -6,7 +6,9 @@
 namespace dusk {
 namespace {
 
-bool convertsTo(const Json::Value& value, Json::ValueType type) { return !value.isNull() && value.isConvertibleTo(type); }
+bool convertsTo(const Json::Value& value, Json::ValueType type) {
+    return !value.isNull() && value.isConvertibleTo(type);
+}
 
 }  // namespace
 
@@ -35,22 +37,38 @@ double JsonData::getDouble(const std::string& key, double fallback) {
     return convertsTo(value, Json::realValue) ? value.asDouble() : fallback;
 }
 
-void JsonData::setInteger(const std::string& key, int value) { set(key, value); }
-void JsonData::setString(const std::string& key, const std::string& value) { set(key, value); }
-void JsonData::setBool(const std::string& key, bool value) { set(key, value); }
-void JsonData::setFloat(const std::string& key, float value) { set(key, value); }
-void JsonData::setDouble(const std::string& key, double value) { set(key, value); }
+void JsonData::setInteger(const std::string& key, int value) {
+    set(key, value);
+}
+void JsonData::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+void JsonData::setBool(const std::string& key, bool value) {
+    set(key, value);
+}
+void JsonData::setFloat(const std::string& key, float value) {
+    set(key, value);
+}
+void JsonData::setDouble(const std::string& key, double value) {
+    set(key, value);
+}
 
-void JsonData::setArray(const std::string& key, const Json::Value& value) { member(key) = value; }
+void JsonData::setArray(const std::string& key, const Json::Value& value) {
+    member(key) = value;
+}
 
-Json::Value JsonData::getArray(const std::string& key) { return member(key); }
+Json::Value JsonData::getArray(const std::string& key) {
+    return member(key);
+}
 
 void JsonData::addArray(const Json::Value& value) {
     if (!root_.isArray()) root_ = Json::arrayValue;
     root_.append(value);
 }
 
-std::string JsonData::getJsonString() const { return root_.toStyledString(); }
+std::string JsonData::getJsonString() const {
+    return root_.toStyledString();
+}
 
 bool JsonData::setJsonString(std::string_view text) {
     const auto parsed = parseJson(text);

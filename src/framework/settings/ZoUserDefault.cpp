@@ -29,13 +29,21 @@ std::string ZoUserDefault::getStringForKey(const std::string& key, const std::st
     return getSharedPreferencesStringJNI(key);
 }
 
-void ZoUserDefault::setBoolForKey(const std::string& key, bool value) { putSharedPreferencesBooleanJNI(key, value); }
+void ZoUserDefault::setBoolForKey(const std::string& key, bool value) {
+    putSharedPreferencesBooleanJNI(key, value);
+}
 
-void ZoUserDefault::setIntegerForKey(const std::string& key, int value) { putSharedPreferencesIntJNI(key, value); }
+void ZoUserDefault::setIntegerForKey(const std::string& key, int value) {
+    putSharedPreferencesIntJNI(key, value);
+}
 
-void ZoUserDefault::setFloatForKey(const std::string& key, float value) { putSharedPreferencesFloatJNI(key, value); }
+void ZoUserDefault::setFloatForKey(const std::string& key, float value) {
+    putSharedPreferencesFloatJNI(key, value);
+}
 
-void ZoUserDefault::setDoubleForKey(const std::string& key, double value) { setFloatForKey(key, static_cast<float>(value)); }
+void ZoUserDefault::setDoubleForKey(const std::string& key, double value) {
+    setFloatForKey(key, static_cast<float>(value));
+}
 
 void ZoUserDefault::setStringForKey(const std::string& key, const std::string& value) {
     putSharedPreferencesStringJNI(key, value);

@@ -23,7 +23,9 @@ constexpr std::int64_t secondsPerDay = 86'400;
 
 std::unique_ptr<AgreeManager> instance;
 
-SettingsStore& settings() { return *SettingsStore::getInstance(); }
+SettingsStore& settings() {
+    return *SettingsStore::getInstance();
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ AgreeManager* AgreeManager::getInstance() {
     return instance.get();
 }
 
-void AgreeManager::closeInstance() { instance.reset(); }
+void AgreeManager::closeInstance() {
+    instance.reset();
+}
 
 bool AgreeManager::is_AgreeSceneView() {
     if (!iequalsPrefix(agm_getDeviceLanguage(), "ko", 2)) return false;
@@ -51,14 +55,16 @@ bool AgreeManager::is_AgreeSceneView() {
 void AgreeManager::cdn_connect() {
     const std::string& endpoint = ServiceUrls::get().contentDelivery;
     if (endpoint.empty()) return;
-    request_ = HttpClient::getInstance()->get(endpoint + "/policy_ver_check/policy.json", [this](const HttpResponse& response) {
-        if (response.isOk()) json_proc(response.body);
-    });
+    request_ = HttpClient::getInstance()->get(endpoint + "/policy_ver_check/policy.json",
+                                              [this](const HttpResponse& response) {
+                                                  if (response.isOk()) json_proc(response.body);
+                                              });
 }
 
 void AgreeManager::json_proc(std::string_view text) {
     ReplyReader reader(text);
-    const Policy remote{reader.number(reader.root(), "version", 0), reader.number(reader.root(), "chkday", defaultCheckDays)};
+    const Policy remote{reader.number(reader.root(), "version", 0),
+                        reader.number(reader.root(), "chkday", defaultCheckDays)};
     if (!reader.isValid()) return;
     remote_ = remote;
 
@@ -84,9 +90,13 @@ void AgreeManager::cdn_data_save() {
     settings().setIntegerForKey(checkDaysKey, accepted.checkDays);
 }
 
-void AgreeManager::click_service_policy() const { openPolicyPage("/terms"); }
+void AgreeManager::click_service_policy() const {
+    openPolicyPage("/terms");
+}
 
-void AgreeManager::click_personal_policy() const { openPolicyPage("/personal"); }
+void AgreeManager::click_personal_policy() const {
+    openPolicyPage("/personal");
+}
 
 void AgreeManager::openPolicyPage(std::string_view path) const {
     const std::string& host = ServiceUrls::get().policyPages;

@@ -16,11 +16,15 @@ constexpr std::string_view countryKey = "GDPR_COUNTRY";
 constexpr std::string_view agreedKey = "GDPR_AGREE";
 constexpr std::string_view mustAskKey = "GDPR_CHECK_ON";
 
-constexpr std::string_view countries[] = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR", "GB", "GR", "HR", "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK", "IS", "LI", "NO"};
+constexpr std::string_view countries[] = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI", "FR",
+                                          "GB", "GR", "HR", "HU", "IE", "IT", "LT", "LU", "LV", "MT", "NL",
+                                          "PL", "PT", "RO", "SE", "SI", "SK", "IS", "LI", "NO"};
 
 std::unique_ptr<GdprManager> instance;
 
-SettingsStore& settings() { return *SettingsStore::getInstance(); }
+SettingsStore& settings() {
+    return *SettingsStore::getInstance();
+}
 
 }  // namespace
 
@@ -32,7 +36,9 @@ GdprManager* GdprManager::getInstance() {
     return instance.get();
 }
 
-void GdprManager::purgeGdprManager() { instance.reset(); }
+void GdprManager::purgeGdprManager() {
+    instance.reset();
+}
 
 bool GdprManager::init() {
     settings().setStringForKey(countryKey, gdpr_getDeviceCountry());
@@ -56,14 +62,21 @@ bool GdprManager::checkGdprOn() {
 
 bool GdprManager::isEuCountry() const {
     const std::string country = settings().getStringForKey(countryKey);
-    return std::ranges::any_of(countries, [&](std::string_view code) { return iequalsPrefix(country, code, code.size()); });
+    return std::ranges::any_of(countries,
+                               [&](std::string_view code) { return iequalsPrefix(country, code, code.size()); });
 }
 
-void GdprManager::setAgree() { store(/*agreed=*/true, /*askAgain=*/false); }
+void GdprManager::setAgree() {
+    store(/*agreed=*/true, /*askAgain=*/false);
+}
 
-void GdprManager::setDisAgree() { store(/*agreed=*/false, /*askAgain=*/true); }
+void GdprManager::setDisAgree() {
+    store(/*agreed=*/false, /*askAgain=*/true);
+}
 
-void GdprManager::setNoEu() { store(/*agreed=*/false, /*askAgain=*/false); }
+void GdprManager::setNoEu() {
+    store(/*agreed=*/false, /*askAgain=*/false);
+}
 
 void GdprManager::goDetailView() const {
     constexpr const char* path = "/GdprServer/aosdesc.html";

@@ -23,13 +23,18 @@ std::array<const char*, MoreDecoration::count> decorationKeys(QRVL_SCREEN screen
     return {background, "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"};
 }
 
-bool isBlank(std::string_view text) { return text.empty() || iequals(text, absent); }
+bool isBlank(std::string_view text) {
+    return text.empty() || iequals(text, absent);
+}
 
-bool isUnrestricted(std::string_view countries) { return isBlank(countries) || iequals(countries, "all"); }
+bool isUnrestricted(std::string_view countries) {
+    return isBlank(countries) || iequals(countries, "all");
+}
 
 /// Whether a piece of the list starts with the same `length` characters as `item`.
 bool lists(std::string_view list, std::string_view item, std::size_t length = std::string_view::npos) {
-    return std::ranges::any_of(splitAtBars(list), [&](const auto& piece) { return iequalsPrefix(piece, item, length); });
+    return std::ranges::any_of(splitAtBars(list),
+                               [&](const auto& piece) { return iequalsPrefix(piece, item, length); });
 }
 
 bool mayBeShownIn(std::string_view country, std::string_view allowed, std::string_view denied) {

@@ -35,7 +35,9 @@ MoreManager* MoreManager::getInstance() {
     return instance.get();
 }
 
-void MoreManager::closeInstance() { instance.reset(); }
+void MoreManager::closeInstance() {
+    instance.reset();
+}
 
 void MoreManager::connect_cdn(MoreAudience audience, ImageType imageType, bool off) {
     auto installed = std::move(installed_);

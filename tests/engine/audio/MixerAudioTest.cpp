@@ -16,7 +16,8 @@ std::string writeFile(std::string_view name, const std::string& bytes) {
 }
 
 /// 256 samples of 8-bit mono silence.
-const std::string wave = "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\1\0\0"s + std::string(256, '\x80');
+const std::string wave = "RIFF\x24\1\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\0\1\0\0"s +
+                         std::string(256, '\x80');
 
 TEST(MixerAudio, PlaysPausesAndStops) {
     const auto audio = openMixerAudio();
@@ -34,7 +35,8 @@ TEST(MixerAudio, PlaysPausesAndStops) {
 
     const Audio::SoundId first = audio->playEffect(sound, true);
     ASSERT_NE(first, Audio::noSound);
-    while (audio->playEffect(sound, true) != Audio::noSound) {}
+    while (audio->playEffect(sound, true) != Audio::noSound) {
+    }
     audio->stopEffect(first);
     EXPECT_NE(audio->playEffect(sound, true), Audio::noSound);
     audio->stopEffect(first);

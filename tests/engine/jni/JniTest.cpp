@@ -30,7 +30,8 @@ TEST(StaticMethod, AnswersNothingWhenJavaFails) {
 
     FakeJni java;
     LogCapture log;
-    java.define("Known", "fail", "(Ljava/lang/String;)I", [](auto&) -> FakeJni::Value { throw FakeJni::JavaException(); });
+    java.define("Known", "fail", "(Ljava/lang/String;)I",
+                [](auto&) -> FakeJni::Value { throw FakeJni::JavaException(); });
     java.define("Known", "null", "()Ljava/lang/String;", [](auto&) { return FakeJni::Value(); });
 
     EXPECT_EQ(jni::StaticMethod("Unknown", "fail", "()I").callInt(), 0);

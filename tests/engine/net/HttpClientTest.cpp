@@ -43,7 +43,8 @@ TEST_F(Http, FailsWhatIsCutOffTooLargeTooSlowOrNotHttp) {
     files::writeSafely(files::writablePath("secret"), "text");
 
     client.setLimits({.bodyBytes = 1000});
-    for (const std::string& url : {server.url("/half"), server.url("/large"), "file://" + files::writablePath("secret"), std::string()}) {
+    for (const std::string& url :
+         {server.url("/half"), server.url("/large"), "file://" + files::writablePath("secret"), std::string()}) {
         EXPECT_FALSE(fetch(url).complete) << url;
     }
     client.setLimits({.totalMilliseconds = 50});
