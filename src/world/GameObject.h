@@ -29,6 +29,7 @@ class RegenCountObject;
 class SkillEffect;
 class SkillEffectRank;
 struct ExObjectConditionSkill;
+struct Item;
 
 using ObjectList = LinkList<GameObject>;
 
@@ -48,6 +49,8 @@ struct FieldPoint {
 class GameObject : public BaseObject, public Linkable {
 public:
     static constexpr int maxLevel = 60;
+    static constexpr int spellSlotCount = 7;
+    static constexpr int noCostume = -1;
     static constexpr float turnLock = 0.3f;
     /// The `deathTime` of an object that stays dead until something revives it.
     static constexpr float never = -1;
@@ -230,7 +233,62 @@ public:
     void sendObserverMessage(ObjectObserver::Type kind, int message);
     bool hasObserver(ObjectObserver::Type kind) const;
 
-    // The hero's belongings.
+    // The hero's belongings. An operation on an item that is null or not his is refused.
+
+    /// A new random item that has no place yet; null for no definition.
+    ExItem* createExItem(const Item* definition, int levelBonus);
+    bool deleteExItem(ExItem* item);
+    /// Puts an item into the bag. When that is full the item is deleted and the answer is null; its price then goes
+    /// to the hero and is added to `soldGold`, unless that is negative.
+    ExItem* getExItem(ExItem* item, int& soldGold);
+    ExItem* getItem(const Item* definition, int levelBonus, int& soldGold);
+    /// Takes in an item from a save. Answers it when it still needs a cell, because its own is taken or is none.
+    /// Worn items are put on afterwards, by `equipItemsFromSavedData`.
+    ExItem* getItemFromSavedData(ExItem saved, bool worn, int cell);
+    void equipItemsFromSavedData();
+    /// What he wore in that slot goes into the cell that the item leaves.
+    bool equipItem(ExItem* item);
+    /// Takes an item off into `cell`. An item of the same slot that lies there is put on instead; when the cell is
+    /// otherwise taken, or is none, the first empty one serves.
+    bool unequipItem(ExItem* item, int cell, bool keepEffects);
+    void swapInventoryItem(int cellA, int cellB) { inventory.swapCells(cellA, cellB); }
+    /// Moves an item into the first empty cell of a page, unless it already lies before that on the page.
+    bool moveInvenItem(ExItem* item, int page);
+    bool dropItem(ExItem* item, bool keepEffects);
+    void dropAllItems();
+    void sellItem(ExItem* item);
+    void sellInvenItems(int page);
+    int findItemIdx() const { return inventory.firstEmptyCell(); }
+    int getEmptyInvenCount() const { return Inventory::cellCount - inventory.bagCount(); }
+    /// Whether the bag lacks room for that many more.
+    bool checkInventoryFull(int count = 1) const { return getEmptyInvenCount() < count; }
+    /// Apply and undo what a worn item gives: its attributes (unless they are kept), its effects and its set bonus.
+    void addItemEffect(const ExItem* item, bool statsKept);
+    void removeItemEffect(const ExItem* item, bool statsKept);
+    /// Adds a share of the attributes of somebody's worn items, except life and damage.
+    void applyItemStat(const Inventory::Equipment& equipment, float factor);
+    /// After all effects were deleted: puts back those of the worn items, their sets and the worn costume.
+    void reapplyWornEffects();
+
+    /// Puts an owned spell into a slot, whose holder leaves it. `HeroSkill::noSlot` stands for the first empty one.
+    bool equipSkill(HeroSkill& spell, int slot);
+    bool unequipSkill(HeroSkill& spell);
+    /// Pays for the spell's next rank and raises it.
+    bool upgradeSkill(HeroSkill& spell);
+    void swapSkill(int slotA, int slotB);
+    /// Empties the spell slots, and touches neither the spells nor the skills.
+    void resetEquippedSkill() { spellSlots = {}; }
+
+    /// A negative amount is a payment, which is refused when he has too little.
+    bool calcGold(int amount);
+    bool calcCash(int amount);
+
+    /// Marks a costume as bought; the caller takes the price.
+    bool purchaseCostume(int index);
+    bool equipCostume(int index);
+    bool unequipCostume(int index);
+    /// `noCostume` when he wears none.
+    int getEquippedCostumeIdx() const;
 
     // Who it is and where it came from.
     const int id;
@@ -259,7 +317,7 @@ public:
 
     // What the hero owns.
     Inventory inventory;
-    std::array<HeroSkill*, 7> spellSlots{};
+    std::array<HeroSkill*, spellSlotCount> spellSlots{};
     std::vector<CostumeItem> costumes;
 
     // What the HUD asks of the hero.
@@ -299,6 +357,8 @@ private:
     using ConditionSkills = std::vector<std::shared_ptr<ExObjectConditionSkill>>;
 
     // Construction.
+
+    void addCostumeEffect(const CostumeItem& costume);
 
     std::vector<Registration> observers_;
     std::vector<Link<ExBaseSkill>> runningSkills_;

@@ -26,6 +26,8 @@ struct TalentItem {
     const BaseSkill* grantedSkill() const;
     /// The text id of the effect's name; "blank" or "notFound" for those kinds.
     std::string getEffectName() const;
+    /// The name of its effect, by which saves and pictures know it; empty when it has none.
+    std::string getUniqueId() const;
 };
 
 /// The talent tree. The rules play on a copy of the loaded one.

@@ -25,6 +25,12 @@ std::int64_t wall() {
     return frozen ? static_cast<std::int64_t>(frozen->wall) : std::time(nullptr);
 }
 
+std::int64_t wallMicroseconds() {
+    using namespace std::chrono;
+    if (frozen) return static_cast<std::int64_t>(frozen->wall * std::micro::den);
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 void freeze(std::int64_t unixSeconds) {
     constexpr double uptime = 1000;
     frozen = FrozenTime{uptime, static_cast<double>(unixSeconds)};

@@ -10,6 +10,7 @@ double monotonic();
 
 /// Unix seconds; jumps when the player sets the device's clock.
 std::int64_t wall();
+std::int64_t wallMicroseconds();
 
 /// Detaches both clocks from the machine: they then move only by `advance` and `setWall`.
 void freeze(std::int64_t unixSeconds);

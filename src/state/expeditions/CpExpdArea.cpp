@@ -1,0 +1,117 @@
+#include "state/expeditions/CpExpdArea.h"
+
+#include <algorithm>
+
+#include "data/companions/HiredExpd.h"
+#include "data/items/ItemGroup.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
+#include "state/save/GameDataManager.h"
+#include "world/World.h"
+
+namespace dusk {
+namespace {
+
+using Kind = ExpdAreaRewardType::Kind;
+
+constexpr int minSynergies = 2;
+constexpr int mostBonusPercent = 35;
+constexpr int leastBonusPercent = 25;
+
+int drawAmount(const ExpdAreaRewardType& reward) {
+    const double min = reward.minAmount;
+    return toInt(min + random::unit() * (reward.maxAmount - min));
+}
+
+/// Null when the hero gets none.
+ExItem* giveItem(GameObject& hero, const ExpdAreaRewardType& reward) {
+    if (hero.checkInventoryFull()) return nullptr;
+
+    const ItemGroup* group = ItemGroup::getItemGroup(formatText(reward.itemGroupFormat, hero.level()));
+    int soldGold = 0;
+    return group ? hero.getItem(group->getProbItem(), group->groupNumber, soldGold) : nullptr;
+}
+
+}  // namespace
+
+void CpExpdArea::setArea(ExpdArea::Type type) {
+    *this = {};
+    area = type;
+    definition = HiredExpdArea::getHiredExpdArea(type);
+    setRandomSynergy();
+}
+
+void CpExpdArea::setRandomSynergy() {
+    clearSynergy();
+    std::vector<const HiredExpd*> candidates;
+    for (const auto& [word, trait] : HiredExpd::allHiredMap) candidates.push_back(&trait);
+
+    int wanted = minSynergies + random::below(maxSynergies - minSynergies + 1);
+    int total = 0;
+    while (wanted > 0 && !candidates.empty()) {
+        const auto drawn = candidates.begin() + random::below(std::ssize(candidates));
+        const HiredExpd& trait = **drawn;
+        candidates.erase(drawn);
+
+        const bool tooMuch = trait.bonusPercent > mostBonusPercent - total;
+        const bool tooLittle = wanted == 1 && trait.bonusPercent < leastBonusPercent - total;
+        if (tooMuch || tooLittle) continue;
+
+        addSynergy(trait.trait);
+        total += trait.bonusPercent;
+        --wanted;
+    }
+}
+
+void CpExpdArea::addSynergy(Expd::Type trait) {
+    synergyTypes.push_back(trait);
+    if (const HiredExpd* record = HiredExpd::getHiredExpd(trait)) synergyTraits.push_back(record);
+}
+
+void CpExpdArea::clearSynergy() {
+    synergyTraits.clear();
+    synergyTypes.clear();
+}
+
+CpExpdAreaRewardType CpExpdArea::addRewardItem(const ExpdAreaRewardType& reward) const {
+    GameObject& hero = *World::get()->hero;
+    if (reward.kind == Kind::item) {
+        ExItem* item = giveItem(hero, reward);
+        if (!item) return payGoldInstead();
+
+        GameDataManager::sharedManager()->newMarks.item = true;
+        return {.kind = Kind::item, .item = item};
+    }
+
+    const int amount = drawAmount(reward);
+    if (reward.kind == Kind::cash) {
+        hero.calcCash(amount);
+    } else {
+        hero.calcGold(amount);
+    }
+    return {.kind = reward.kind, .amount = amount};
+}
+
+CpExpdAreaRewardType CpExpdArea::payGoldInstead() const {
+    const auto gold = std::ranges::find(definition->rewards, Kind::gold, &ExpdAreaRewardType::kind);
+    return gold == definition->rewards.end() ? CpExpdAreaRewardType{} : addRewardItem(*gold);
+}
+
+std::vector<CpExpdAreaRewardType> CpExpdArea::getRewardItemList() const {
+    const float drawn = random::unit() * 100;
+    float sum = 0;
+    for (const ExpdAreaRewardType& reward : definition->rewards) {
+        sum += reward.probability;
+        if (sum > drawn) return {addRewardItem(reward)};
+    }
+    return {};
+}
+
+std::vector<CpExpdAreaRewardType> CpExpdArea::getRewardItemAll() const {
+    std::vector<CpExpdAreaRewardType> paid;
+    for (const ExpdAreaRewardType& reward : definition->rewards) paid.push_back(addRewardItem(reward));
+    return paid;
+}
+
+}  // namespace dusk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/companions/HiredExpdArea.h"
+
+namespace dusk {
+
+class CpHiredMan;
+class ExItem;
+struct HiredExpd;
+
+/// A reward that an expedition has paid.
+struct CpExpdAreaRewardType {
+    using Kind = ExpdAreaRewardType::Kind;
+
+    Kind kind = Kind::gold;
+    int amount = 0;          ///< Of gold or cash.
+    ExItem* item = nullptr;  ///< Never null for an item.
+};
+
+/// One expedition area in play: who is there and until when, and the traits that it favours this time.
+class CpExpdArea {
+public:
+    enum class State { idle = 0, underWay = 1, finished = 2 };
+    static constexpr int maxSynergies = 3;
+
+    /// Starts over as that area, with a fresh synergy. `definition` is null when the tables lack the area.
+    void setArea(ExpdArea::Type type);
+
+    /// Draws two or three traits whose bonuses add up to at most 35 percent and, if the traits allow, to at least 25.
+    void setRandomSynergy();
+    void addSynergy(Expd::Type trait);
+    void clearSynergy();
+
+    /// Rolls a reward and gives it to the hero. An item that cannot be had, because the bag is full or its group
+    /// yields none, is paid as the area's gold.
+    CpExpdAreaRewardType addRewardItem(const ExpdAreaRewardType& reward) const;
+    /// Pays one reward, drawn by their odds; none when the draw falls beyond them.
+    std::vector<CpExpdAreaRewardType> getRewardItemList() const;
+    /// Pays every reward.
+    std::vector<CpExpdAreaRewardType> getRewardItemAll() const;
+
+    const HiredExpdArea* definition = nullptr;
+    ExpdArea::Type area = ExpdArea::minearea;
+    std::vector<CpHiredMan*> companions;
+    std::vector<const HiredExpd*> synergyTraits;
+    std::vector<Expd::Type> synergyTypes;
+    State state = State::idle;
+    std::uint32_t finishTime = 0;  ///< Unix seconds.
+
+private:
+    CpExpdAreaRewardType payGoldInstead() const;
+};
+
+}  // namespace dusk
