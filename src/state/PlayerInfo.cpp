@@ -41,7 +41,8 @@ std::string M_Create_UUID() {
                                    ((ticks >> 48) & 0x0FFF) | version1, clockSequence);
 
     state = seed;
-    for (int i = 0; i < nodeBytes; ++i) text += fmt::format("{:02X}", (step(state) & 0xFF) | (i == 0 ? multicastBit : 0));
+    for (int i = 0; i < nodeBytes; ++i)
+        text += fmt::format("{:02X}", (step(state) & 0xFF) | (i == 0 ? multicastBit : 0));
     return text;
 }
 
@@ -59,6 +60,8 @@ const std::string& PlayerInfo::getUUID() {
     return uuid_;
 }
 
-void PlayerInfo::createUUID() { JsonStorage::getInstance()->setString(uuidKey, M_Create_UUID()); }
+void PlayerInfo::createUUID() {
+    JsonStorage::getInstance()->setString(uuidKey, M_Create_UUID());
+}
 
 }  // namespace dusk

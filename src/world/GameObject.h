@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/objects/BaseObject.h"
+#include "data/words/SkillWords.h"
 #include "world/Link.h"
 #include "world/ObjectObserver.h"
 #include "world/hero/CostumeItem.h"
@@ -63,7 +64,7 @@ public:
 
     // Stats.
 
-    float stat(Stat::Att att) const { return values[att].total; }
+    float stat(Stat::Att att) const { return getStatValue(att); }
     /// Whether a condition such as `stun` or `hide` is on.
     bool has(Stat::Att att) const { return stat(att) > 0; }
     void setStat(Stat::Att att, float value) { setStatValue(att, ValuesType::base, value); }

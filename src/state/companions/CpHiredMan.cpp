@@ -25,7 +25,9 @@ CpHiredMan::CpHiredMan(const HiredMan& record) : definition(&record) {
     clearBonuses(1, 0);
 }
 
-std::string CpHiredMan::uniqueId() const { return definition->spawn.object ? definition->spawn.object->name : ""; }
+std::string CpHiredMan::uniqueId() const {
+    return definition->spawn.object ? definition->spawn.object->name : "";
+}
 
 void CpHiredMan::reset() {
     hired = unlocked = definition->hiredAtStart;

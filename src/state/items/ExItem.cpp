@@ -44,8 +44,12 @@ ValueRange narrowed(ValueRange range, float low, float high) {
     return range;
 }
 
-float draw(float min, float max) { return min + random::unit() * (max - min); }
-float drawWhole(ValueRange range) { return std::trunc(draw(range.min, range.max + 1)); }
+float draw(float min, float max) {
+    return min + random::unit() * (max - min);
+}
+float drawWhole(ValueRange range) {
+    return std::trunc(draw(range.min, range.max + 1));
+}
 
 std::vector<Stat::Att> drawAttributes(const EnchantReference& reference) {
     std::vector<Stat::Att> attributes = reference.attributeOrder;
@@ -170,7 +174,9 @@ ValueRange ExItem::enchantRange(const ExEnchantReference& choice, Stat::Att attr
     return found == choice.reference->ranges.end() ? ValueRange{} : calcReforgeBaseStat(attribute, found->second);
 }
 
-void ExItem::setItemBaseStat(Stat::Att attribute) { baseAttributes[attribute] = drawWhole(baseRange(attribute)); }
+void ExItem::setItemBaseStat(Stat::Att attribute) {
+    baseAttributes[attribute] = drawWhole(baseRange(attribute));
+}
 
 void ExItem::setItemBaseStat(Stat::Att attribute, float low, float high) {
     baseAttributes[attribute] = drawWhole(narrowed(baseRange(attribute), low, high));

@@ -118,7 +118,7 @@ private:
 
     std::array<SaveSlot, slotCount> slots_{SaveSlot(0), SaveSlot(1), SaveSlot(2)};
     int slotIndex_ = 0;
-    int liveSlot_ = noSlot;    ///< The slot that the live game came from or last went to.
+    int liveSlot_ = noSlot;   ///< The slot that the live game came from or last went to.
     int cashOwedToHero_ = 0;  ///< Credited to the live slot's file while the hero was not in play.
     PurchaseLedger ledger_;
 };

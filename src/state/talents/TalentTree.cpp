@@ -17,7 +17,9 @@ namespace {
 constexpr int pointsPerRow = 5;
 constexpr int chosenAndRemovable = TalentItem::chosen | TalentItem::removable;
 
-bool isChosen(const TalentItem& rank) { return (rank.flags & TalentItem::chosen) != 0; }
+bool isChosen(const TalentItem& rank) {
+    return (rank.flags & TalentItem::chosen) != 0;
+}
 
 /// Calls `visit` with the ranks of each cell, row by row.
 template <class Tree, class Visitor>

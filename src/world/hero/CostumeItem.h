@@ -29,7 +29,7 @@ public:
     bool bought;
     bool worn;
     const InAppData* product;
-    const CostumeEffect* definition;  ///< Null when the effect key is unknown.
+    const CostumeEffect* definition;               ///< Null when the effect key is unknown.
     std::vector<const SkillEffect*> bonusEffects;  ///< None is null.
     StatMap bonusValues;
     int cashReforgePrice;

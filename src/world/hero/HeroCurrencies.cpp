@@ -34,7 +34,9 @@ void countCashSpend() {
 
 }  // namespace
 
-bool GameObject::calcGold(int amount) { return changeBalance(*this, Stat::gold, amount); }
+bool GameObject::calcGold(int amount) {
+    return changeBalance(*this, Stat::gold, amount);
+}
 
 bool GameObject::calcCash(int amount) {
     if (!changeBalance(*this, Stat::cash, amount)) return false;

@@ -21,7 +21,9 @@ const SkillEffect* setEffect(const ExItem& item, int pieces) {
     return pieces >= 0 && pieces < std::ssize(item.setEffects) ? item.setEffects[pieces] : nullptr;
 }
 
-bool isPage(int page) { return page >= 0 && page < Inventory::pageCount; }
+bool isPage(int page) {
+    return page >= 0 && page < Inventory::pageCount;
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ ExItem* GameObject::createExItem(const Item* definition, int levelBonus) {
     return ExItemManager::get().add(ExItem(*definition, static_cast<unsigned>(std::max(levelBonus, 0))));
 }
 
-bool GameObject::deleteExItem(ExItem* item) { return ExItemManager::get().deleteItem(item); }
+bool GameObject::deleteExItem(ExItem* item) {
+    return ExItemManager::get().deleteItem(item);
+}
 
 ExItem* GameObject::getItem(const Item* definition, int levelBonus, int& soldGold) {
     return getExItem(createExItem(definition, levelBonus), soldGold);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float alwaysSelected = 100;
 
-bool isSpellSlot(int slot) { return slot >= 0 && slot < GameObject::spellSlotCount; }
+bool isSpellSlot(int slot) {
+    return slot >= 0 && slot < GameObject::spellSlotCount;
+}
 
 bool payFor(const BaseSkillRank& rank, GameObject& hero) {
     switch (rank.priceKind) {

@@ -6,9 +6,13 @@
 
 namespace dusk {
 
-bool Inventory::owns(const ExItem* item) const { return std::ranges::find(items_, item) != items_.end(); }
+bool Inventory::owns(const ExItem* item) const {
+    return std::ranges::find(items_, item) != items_.end();
+}
 
-bool Inventory::wears(const ExItem* item) const { return item && equipment_[item->slot] == item; }
+bool Inventory::wears(const ExItem* item) const {
+    return item && equipment_[item->slot] == item;
+}
 
 int Inventory::bagCount() const {
     const auto worn = Slot::count - std::ranges::count(equipment_, nullptr);
