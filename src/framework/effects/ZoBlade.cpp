@@ -156,31 +156,42 @@ void ZoBlade::populateVertices() {
     vertices_.clear();
     const std::span<const Vec2> points = getPoints();
     if (points.size() < fewestPoints) return;
-    const int count = static_cast<int>(points.size());
-    const int lastBody = count - 2;
+    const int lastBody = static_cast<int>(points.size()) - 2;
 
-    const Vec2 backwards = directionFrom(points[0], points[1]);
-    addPair(points[0] - backwards * (look_.startWidth / 2), backwards, look_.startWidth, 0, look_.startColor);
-    addPair(points[0], backwards, look_.startWidth, capEndU, colorAt(look_, 1, count));
+    fFirstMod(points[0], points[1]);
+    for (int i = 1; i <= lastBody; ++i) f1(points[i - 1], points[i], i);
+    fLastMod(points[lastBody], points.back());
+}
 
-    for (int i = 1; i <= lastBody; ++i) {
-        const float width = look_.startWidth + i * (look_.endWidth - look_.startWidth) / (count - 1);
-        const float u = capEndU + i * (bodyEndU - capEndU) / lastBody;
-        addPair(points[i], directionFrom(points[i - 1], points[i]), width, u, colorAt(look_, i + 1, count));
-    }
+void ZoBlade::fFirstMod(Vec2 head, Vec2 next) {
+    const Vec2 backwards = directionFrom(head, next);
+    const float width = look_.startWidth;
+    addPair(head - backwards * (width / 2), backwards, width, 0, look_.startColor);
+    addPair(head, backwards, width, capEndU, colorAt(look_, 1, static_cast<int>(getPoints().size())));
+}
 
-    const Vec2 tailwards = directionFrom(points[lastBody], points.back());
-    addPair(points[lastBody] + tailwards * look_.endWidth, tailwards, look_.endWidth, tailEndU, look_.finishColor);
+void ZoBlade::f1(Vec2 previous, Vec2 point, int index) {
+    const int count = static_cast<int>(getPoints().size());
+    const float width = look_.startWidth + index * (look_.endWidth - look_.startWidth) / (count - 1);
+    const float u = capEndU + index * (bodyEndU - capEndU) / (count - 2);
+    addPair(point, directionFrom(previous, point), width, u, colorAt(look_, index + 1, count));
+}
+
+void ZoBlade::fLastMod(Vec2 lastBody, Vec2 tail) {
+    const Vec2 tailwards = directionFrom(lastBody, tail);
+    addPair(lastBody + tailwards * look_.endWidth, tailwards, look_.endWidth, tailEndU, look_.finishColor);
 }
 
 void ZoBlade::addPair(Vec2 center, Vec2 direction, float width, float u, Color4 color) {
-    if (opacityModifyRGB_) {
-        for (uint8_t* channel : {&color.r, &color.g, &color.b})
-            *channel = static_cast<uint8_t>(*channel * color.a / 255);
-    }
     const Vec2 side = direction.perpendicular() * (width / 2);
-    vertices_.push_back({center + side, {u, 0}, color});
-    vertices_.push_back({center - side, {u, 1}, color});
+    Color4Set(vertices_.emplace_back(Vertex{center + side, {u, 0}}).color, color);
+    Color4Set(vertices_.emplace_back(Vertex{center - side, {u, 1}}).color, color);
+}
+
+void ZoBlade::Color4Set(Color4& vertexColor, Color4 color) const {
+    const int brightness = opacityModifyRGB_ ? color.a : 255;
+    const auto scaled = [brightness](uint8_t channel) { return static_cast<uint8_t>(channel * brightness / 255); };
+    vertexColor = {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }
 
 void ZoBlade::draw(Renderer& renderer, const Affine& toWorld) {

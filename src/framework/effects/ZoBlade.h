@@ -58,8 +58,14 @@ private:
     /// Thins the trail by a frame. True once it should shorten as well.
     bool thin();
     bool isTooThinToSee() const;
+
+    // The strip is built from the head's cap, a pair of vertices for each point of the body, and the tail.
     void populateVertices();
+    void fFirstMod(Vec2 head, Vec2 next);
+    void f1(Vec2 previous, Vec2 point, int index);
+    void fLastMod(Vec2 lastBody, Vec2 tail);
     void addPair(Vec2 center, Vec2 direction, float width, float u, Color4 color);
+    void Color4Set(Color4& vertexColor, Color4 color) const;
 
     BladeStyle style_;
     BladeLook look_;  ///< the style's, as far as fading has left it
