@@ -138,6 +138,15 @@ bool remove(const std::string& path) {
     return true;
 }
 
+bool rename(const std::string& path, const std::string& newPath) {
+    if (!allowed(Operation::rename, newPath) || std::rename(path.c_str(), newPath.c_str()) != 0) {
+        logError("Cannot rename {}: {}", path, std::strerror(errno));
+        return false;
+    }
+    syncFolderOf(newPath);
+    return true;
+}
+
 void setOperationHook(OperationHook hook) {
     state().hook = std::move(hook);
 }

@@ -32,6 +32,9 @@ bool writeSafely(const std::string& path, std::string_view bytes);
 /// False when the file did not exist or could not be deleted.
 bool remove(const std::string& path);
 
+/// Moves a file, replacing what has the new name. False, with a log line, when it is still where it was.
+bool rename(const std::string& path, const std::string& newPath);
+
 enum class Operation { read, create, write, sync, rename, syncFolder, remove };
 
 /// Is asked before each step that touches the disk, and makes it fail by answering false. For tests and benchmarks.

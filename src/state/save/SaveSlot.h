@@ -30,11 +30,12 @@ public:
     bool write();
     void erase();
 
-    /// The file, deciphered: empty when there is none or it holds no game, and nothing when it cannot be read now.
-    std::optional<std::string> fileText() const;
+    /// The file, deciphered: empty when there is none or it holds no game.
+    std::string fileText() const;
 
 private:
     std::string path() const;
+    std::optional<std::string> readFile() const;
     /// False when a file that could not be loaded is still in the way.
     bool setRejectedFileAside();
 

@@ -1,0 +1,75 @@
+// The exchange with the cloud save.
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "framework/settings/JsonStorage.h"
+#include "platform/QuorvelManager.h"
+#include "state/save/CloudSave.h"
+#include "state/save/GameDataManager.h"
+
+namespace dusk {
+namespace {
+
+std::string parkedSavePath() { return files::writablePath("tempSave"); }
+
+}  // namespace
+
+std::string GameDataManager::saveGameDataStorage() const {
+    std::string text;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string slotText = slots_[slot].fileText();
+        if (!slotText.empty()) text.append(slotText).append(CloudSave::marker(slot));
+    }
+    return text.append(JsonStorage::getInstance()->getJsonString());
+}
+
+bool GameDataManager::loadGameDataStorage(const std::string& text) {
+    if (CloudSave::parse(text)) return files::writeSafely(parkedSavePath(), text);
+
+    logError("Rejected a malformed cloud save");
+    return false;
+}
+
+bool GameDataManager::checkHaveStorageData() {
+    const std::string path = parkedSavePath();
+    const std::optional<std::string> text = files::read(path);
+    if (!text) return false;
+
+    if (sharedManager()->convertStorageToData(*text) && !files::remove(path)) logError("{} 파일 삭제 실패", path);
+    return true;
+}
+
+bool GameDataManager::convertStorageToData(std::string_view text) {
+    if (!loadStorageToDict(text)) return true;
+    loadDictToGame();
+
+    // Everything is on disk before the cloud hears of it, so that it is never sent a mix of the two saves.
+    JsonStorage* store = JsonStorage::getInstance();
+    const bool slotsWritten = writeUnsavedSlots();
+    if (!store->SaveJson() || !slotsWritten) {
+        // A save that counts 0 is always accepted: kept for another try, it would later undo newer progress.
+        return store->getInteger(CloudSave::saveCountKey) == 0;
+    }
+
+    for (const SaveSlot& slot : slots_) {
+        if (slot.isMade()) QuorvelManager::getInstance()->SaveStorage();
+    }
+    return true;
+}
+
+bool GameDataManager::loadStorageToDict(std::string_view text) {
+    std::optional<CloudSave> save = CloudSave::parse(text);
+    if (!save) return false;
+
+    JsonStorage* store = JsonStorage::getInstance();
+    const int localCount = store->getInteger(CloudSave::saveCountKey);
+    if (save->saveCount != 0 && save->saveCount < localCount) return false;
+
+    store->setRoot(std::move(save->store));
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (save->slots[slot]) slots_[slot].setDictionary(std::move(*save->slots[slot]));
+    }
+    return true;
+}
+
+}  // namespace dusk

@@ -1,0 +1,77 @@
+#include "state/save/SaveSlot.h"
+
+#include "data/Cipher.h"
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "state/save/SlotFormat.h"
+#include "state/save/SlotKeys.h"
+
+namespace dusk {
+
+std::optional<PlistDict> SaveSlot::parse(std::string_view text) {
+    std::optional<PlistDict> game = parsePlist(text);
+    if (game && !slotFormat::isLoadable(*game)) game.reset();
+    return game;
+}
+
+void SaveSlot::setDictionary(PlistDict dictionary) {
+    dictionary_ = std::move(dictionary);
+    unsaved_ = isMade();
+}
+
+bool SaveSlot::isMade() const { return dictionary_[slotKey::made].asBool(); }
+
+void SaveSlot::load() {
+    dictionary_.clear();
+    unsaved_ = fileRejected_ = false;
+    if (!files::exists(path())) return;
+
+    const std::optional<std::string> text = readFile();
+    if (auto game = text ? parse(*text) : std::nullopt) {
+        dictionary_ = std::move(*game);
+        return;
+    }
+
+    logError("Cannot load {}; the slot starts empty", path());
+    fileRejected_ = true;
+    // A file that could not be read may be sound, so it stays for the next start unless the slot is saved before then.
+    if (text) setRejectedFileAside();
+}
+
+bool SaveSlot::write() {
+    if (!isMade()) return false;
+
+    std::string bytes = writePlist(dictionary_);
+    encryptXXTEA(bytes);
+    unsaved_ = !setRejectedFileAside() || !files::writeSafely(path(), bytes);
+    return !unsaved_;
+}
+
+void SaveSlot::erase() {
+    setDictionary({});
+    if (!files::remove(path())) logError("{}파일삭제 실패", path());
+    fileRejected_ = fileRejected_ && files::exists(path());
+}
+
+std::string SaveSlot::fileText() const {
+    if (fileRejected_ || !files::exists(path())) return "";
+    if (std::optional<std::string> text = readFile()) return std::move(*text);
+
+    // Leaving the slot out of the cloud text would take it out of the cloud.
+    return isMade() ? writePlist(dictionary_) : "";
+}
+
+std::optional<std::string> SaveSlot::readFile() const {
+    std::optional<std::string> text = files::read(path());
+    if (text) decryptXXTEA(*text);
+    return text;
+}
+
+std::string SaveSlot::path() const { return files::writablePath(fmt::format("zoGameData{}.dat", index_)); }
+
+bool SaveSlot::setRejectedFileAside() {
+    if (fileRejected_) fileRejected_ = files::exists(path()) && !files::rename(path(), path() + ".damaged");
+    return !fileRejected_;
+}
+
+}  // namespace dusk
