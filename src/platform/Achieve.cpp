@@ -50,6 +50,13 @@ std::string Achieve::countersText() {
     return achieveJson.toStyledString();
 }
 
+void Achieve::removeSlotCounters(int slot) {
+    const std::string prefix = std::to_string(slot) + "_";
+    for (const std::string& name : achieveJson.getMemberNames()) {
+        if (name.starts_with(prefix)) achieveJson.removeMember(name);
+    }
+}
+
 bool Achieve::replaceCounters(std::string_view text) {
     auto parsed = parseJson(text);
     if (!parsed || !(parsed->isObject() || parsed->isNull())) return false;

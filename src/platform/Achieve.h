@@ -54,6 +54,8 @@ public:
     static int counter(const std::string& name);
     /// Changes memory only; `SaveAchieveJson` writes the file.
     static void setCounter(const std::string& name, int value);
+    /// Forgets one slot's counters, in memory only. Those over all slots stay.
+    static void removeSlotCounters(int slot);
     /// All counters as styled JSON text.
     static std::string countersText();
     /// Replaces all counters. Text that is neither a JSON object nor null is refused (false) and changes nothing.

@@ -75,6 +75,8 @@ public:
     /// Lets an effect override a stat until `resetStatValue`.
     void changeStatValue(Stat::Att att, ExSkillEffect* effect, float value);
     void resetStatValue(Stat::Att att, ExSkillEffect* effect);
+    /// Ends every effect and takes the prototype's stats again, keeping only its place, side and state.
+    void resetStats();
     /// Adds to a stat, keeping it between 0 and the stat `maxAtt`.
     void calcMaxValues(float delta, Stat::Att att, Stat::Att maxAtt);
 

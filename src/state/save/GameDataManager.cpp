@@ -23,13 +23,41 @@ constexpr const char* effectVolumeKey = "VolumeSoundEffect";
 constexpr float volumeNeverStored = -1;
 
 /// The per-slot flags that a deleted slot forgets.
-constexpr const char* perSlotFlags[] = {
-    "plusPresentCheck", "1stageStartTuto", "2stageStartTuto", "5stageStartTuto", "6stageStartTuto", "kill3ZombieTuto",
-    "darkEnergyTuto", "1stageEndTuto", "2stageEndTuto", "5stageEndTuto", "firstEquip", "firstHero", "firstHire",
-    "firstTalent", "1stageStartTutoSecond", "itemReforge", "sellAll", "temp1stageStartTutoSecond",
-    "temp2stageStartTuto", "2stageSecond", "temp3stageStartTuto", "6stageTutoSecond", "recoveryTuto", "upgradeTuto",
-    "talentPointInfo", "corruptCrystalTuto", "1stageStartTutoClose", "3stageStartTuto", "firstTwinkle",
-    "sawOpeningCutScene", "controllerType", "dungeonUnlock", "defenceUnlock", "firstDefence", "firstExpd"};
+constexpr const char* perSlotFlags[] = {"plusPresentCheck",
+                                        "1stageStartTuto",
+                                        "2stageStartTuto",
+                                        "5stageStartTuto",
+                                        "6stageStartTuto",
+                                        "kill3ZombieTuto",
+                                        "darkEnergyTuto",
+                                        "1stageEndTuto",
+                                        "2stageEndTuto",
+                                        "5stageEndTuto",
+                                        "firstEquip",
+                                        "firstHero",
+                                        "firstHire",
+                                        "firstTalent",
+                                        "1stageStartTutoSecond",
+                                        "itemReforge",
+                                        "sellAll",
+                                        "temp1stageStartTutoSecond",
+                                        "temp2stageStartTuto",
+                                        "2stageSecond",
+                                        "temp3stageStartTuto",
+                                        "6stageTutoSecond",
+                                        "recoveryTuto",
+                                        "upgradeTuto",
+                                        "talentPointInfo",
+                                        "corruptCrystalTuto",
+                                        "1stageStartTutoClose",
+                                        "3stageStartTuto",
+                                        "firstTwinkle",
+                                        "sawOpeningCutScene",
+                                        "controllerType",
+                                        "dungeonUnlock",
+                                        "defenceUnlock",
+                                        "firstDefence",
+                                        "firstExpd"};
 
 }  // namespace
 
@@ -151,7 +179,9 @@ void GameDataManager::loadDictToGame(int slot) {
     }
 }
 
-void GameDataManager::deleteDictAndFile(int slot) { slotAt(slot).erase(); }
+void GameDataManager::deleteDictAndFile(int slot) {
+    slotAt(slot).erase();
+}
 
 void GameDataManager::deleteSystem(int slot) {
     if (!isSlot(slot)) return;

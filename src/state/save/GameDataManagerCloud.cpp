@@ -10,7 +10,9 @@
 namespace dusk {
 namespace {
 
-std::string parkedSavePath() { return files::writablePath("tempSave"); }
+std::string parkedSavePath() {
+    return files::writablePath("tempSave");
+}
 
 }  // namespace
 

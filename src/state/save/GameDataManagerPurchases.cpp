@@ -12,7 +12,9 @@ namespace {
 
 constexpr int cashBySku[] = {300, 500, 1100, 3600, 6500, 15000};
 
-int cashFor(int sku) { return sku >= 0 && sku < std::ssize(cashBySku) ? cashBySku[sku] : 0; }
+int cashFor(int sku) {
+    return sku >= 0 && sku < std::ssize(cashBySku) ? cashBySku[sku] : 0;
+}
 
 }  // namespace
 

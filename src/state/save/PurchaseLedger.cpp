@@ -17,7 +17,9 @@ constexpr const char* slotKey = "slot";
 constexpr const char* skuKey = "sku";
 constexpr const char* orderKey = "orderId";
 
-std::string ledgerPath() { return files::writablePath("Restore"); }
+std::string ledgerPath() {
+    return files::writablePath("Restore");
+}
 
 void appendEntry(Json::Value& list, const BuyStruct& purchase) {
     Json::Value& entry = list.append(Json::objectValue);
@@ -36,7 +38,8 @@ std::vector<BuyStruct> readEntries(const Json::Value& ledger, const char* key) {
 
         const int slot = entry[slotKey].asInt();
         if (slot < 0 || slot >= GameDataManager::slotCount) continue;
-        purchases.push_back({slot, entry[skuKey].asInt(), entry[orderKey].isString() ? entry[orderKey].asString() : ""});
+        purchases.push_back(
+            {slot, entry[skuKey].asInt(), entry[orderKey].isString() ? entry[orderKey].asString() : ""});
     }
     return purchases;
 }
@@ -95,7 +98,8 @@ void PurchaseLedger::loadBuyStack() {
 
     buyStack_ = readEntries(ledger.getRoot(), startedKey);
     pending_.clear();
-    for (const BuyStruct& purchase : readEntries(ledger.getRoot(), pendingKey)) pending_.emplace(purchase.orderId, purchase);
+    for (const BuyStruct& purchase : readEntries(ledger.getRoot(), pendingKey))
+        pending_.emplace(purchase.orderId, purchase);
 }
 
 void PurchaseLedger::saveBuyStack() {

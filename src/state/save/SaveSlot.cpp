@@ -19,7 +19,9 @@ void SaveSlot::setDictionary(PlistDict dictionary) {
     unsaved_ = isMade();
 }
 
-bool SaveSlot::isMade() const { return dictionary_[slotKey::made].asBool(); }
+bool SaveSlot::isMade() const {
+    return dictionary_[slotKey::made].asBool();
+}
 
 void SaveSlot::load() {
     dictionary_.clear();
@@ -67,7 +69,9 @@ std::optional<std::string> SaveSlot::readFile() const {
     return text;
 }
 
-std::string SaveSlot::path() const { return files::writablePath(fmt::format("zoGameData{}.dat", index_)); }
+std::string SaveSlot::path() const {
+    return files::writablePath(fmt::format("zoGameData{}.dat", index_));
+}
 
 bool SaveSlot::setRejectedFileAside() {
     if (fileRejected_) fileRejected_ = files::exists(path()) && !files::rename(path(), path() + ".damaged");

@@ -30,7 +30,9 @@ std::string number(T value) {
     return std::to_string(static_cast<std::int64_t>(value));
 }
 
-std::string wholePart(float value) { return number(toInt(value)); }
+std::string wholePart(float value) {
+    return number(toInt(value));
+}
 
 std::string decimal(float value) {
     char text[64];
@@ -131,8 +133,12 @@ PlistValue talentEntry(const TalentItem* rank) {
     return rank->effect ? entryWith(slotKey::talentId, rank->getUniqueId()) : PlistValue();
 }
 
-PlistDict stageEntry(const Stage& stage) { return entryWith(slotKey::stageState, number(stage.progress)); }
-PlistDict continueEntry(int floor) { return entryWith(slotKey::continuePoint, number(floor)); }
+PlistDict stageEntry(const Stage& stage) {
+    return entryWith(slotKey::stageState, number(stage.progress));
+}
+PlistDict continueEntry(int floor) {
+    return entryWith(slotKey::continuePoint, number(floor));
+}
 
 PlistDict expeditionEntry(const CpExpdArea& area) {
     const auto idOf = [](const CpHiredMan* member) { return member ? member->uniqueId() : PlistValue(); };

@@ -18,9 +18,15 @@ bool isOptionalList(const PlistValue& list, bool (*isSound)(const PlistDict&) = 
     return !list.isArray() || isList(list, isSound);
 }
 
-bool isCostume(const PlistDict& entry) { return isOptionalList(entry[slotKey::costumeBonuses]); }
-bool isEnchant(const PlistDict& entry) { return isOptionalList(entry[slotKey::enchantStats]); }
-bool isCompanion(const PlistDict& entry) { return isList(entry[slotKey::rolledValues]); }
+bool isCostume(const PlistDict& entry) {
+    return isOptionalList(entry[slotKey::costumeBonuses]);
+}
+bool isEnchant(const PlistDict& entry) {
+    return isOptionalList(entry[slotKey::enchantStats]);
+}
+bool isCompanion(const PlistDict& entry) {
+    return isList(entry[slotKey::rolledValues]);
+}
 
 bool isItem(const PlistDict& entry) {
     return isOptionalList(entry[slotKey::itemStats]) && isOptionalList(entry[slotKey::enchants], isEnchant);

@@ -23,7 +23,9 @@ namespace {
 /// Far beyond anything that is rolled, and small enough that sums and products of such values stay finite.
 constexpr float largestStat = 1e7f;
 
-float amountOf(const PlistValue& value) { return static_cast<float>(std::max(value.asInt(), 0)); }
+float amountOf(const PlistValue& value) {
+    return static_cast<float>(std::max(value.asInt(), 0));
+}
 
 /// Where a name repeats, its last value holds.
 StatMap readStats(const PlistValue& list, const char* nameKey = slotKey::statName,
@@ -138,7 +140,8 @@ void restoreSpell(const PlistDict& entry) {
     spell->level = std::clamp(entry[slotKey::skillRank].asInt(), 1, static_cast<int>(skill->ranks.size()));
 
     const int slot = entry[slotKey::equippedIndex].asInt();
-    const bool possible = slot < GameObject::spellSlotCount || slot == spell->defaultSlot || slot == HeroSkill::withoutSlot;
+    const bool possible =
+        slot < GameObject::spellSlotCount || slot == spell->defaultSlot || slot == HeroSkill::withoutSlot;
     spell->equippedSlot = spell->owned && slot >= 0 && possible ? slot : HeroSkill::noSlot;
 }
 
@@ -150,8 +153,8 @@ void restorePlayer(const PlistDict& slot) {
 
     strip(hero);
     hero.setStat(Stat::level, static_cast<float>(std::clamp(slot[slotKey::level].asInt(), 1, GameObject::maxLevel)));
-    forEachEntry(slot[slotKey::costumes], [&](const PlistDict& entry) { restoreCostume(hero, entry); });
     World::get()->resetHero();
+    forEachEntry(slot[slotKey::costumes], [&](const PlistDict& entry) { restoreCostume(hero, entry); });
     restoreItems(hero, slot[slotKey::items]);
 
     HiredManManager::get().setPartySize(slot[slotKey::partySize].asInt());

@@ -14,7 +14,9 @@
 namespace dusk::slotFormat {
 namespace {
 
-std::uint32_t timeOf(const PlistValue& value) { return toInt<std::uint32_t>(static_cast<double>(value.asInt64())); }
+std::uint32_t timeOf(const PlistValue& value) {
+    return toInt<std::uint32_t>(static_cast<double>(value.asInt64()));
+}
 
 /// For an enumeration that counts from 0.
 template <class Enum>
