@@ -1,10 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <list>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "data/objects/BaseObject.h"
@@ -14,34 +14,28 @@
 #include "world/hero/CostumeItem.h"
 #include "world/hero/Inventory.h"
 #include "world/objects/EffectList.h"
+#include "world/space/FieldPoint.h"
 #include "world/space/GridCell.h"
 
 namespace dusk {
 
-class BaseSkill;
-class BaseSkillRank;
+struct BaseSkill;
+struct BaseSkillRank;
 class CpObjectInfo;
 class CpSkillEffect;
 class ExBaseSkill;
 class ExSkillEffect;
 class GameObject;
-class HeroSkill;
+struct HeroSkill;
 class RegenCountObject;
-class SkillEffect;
-class SkillEffectRank;
+struct SkillEffect;
+struct SkillEffectRank;
 struct ExObjectConditionSkill;
 struct Item;
 
 using ObjectList = LinkList<GameObject>;
 
 enum class Facing { right = 0, left = 1 };
-
-/// A point in the battlefield, in design pixels; `z` is the height above the ground.
-struct FieldPoint {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-};
 
 /// Everything on the battlefield: the hero, companions, monsters, crystals, summons and projectiles.
 /// Nearly all of its state is the stat table that it copies from its prototype. The `World` builds and erases it;
@@ -67,6 +61,9 @@ public:
     float stat(Stat::Att att) const { return getStatValue(att); }
     /// Whether a condition such as `stun` or `hide` is on.
     bool has(Stat::Att att) const { return stat(att) > 0; }
+    bool hasAny(std::initializer_list<Stat::Att> atts) const {
+        return std::any_of(atts.begin(), atts.end(), [this](Stat::Att att) { return has(att); });
+    }
     void setStat(Stat::Att att, float value) { setStatValue(att, ValuesType::base, value); }
     /// Keeps positions on the field, does the bookkeeping of a death, and raises the conditions that watch the stat.
     void setStatValue(Stat::Att att, ValuesType::Type part, float value);
@@ -90,9 +87,20 @@ public:
     bool onPlayerTeam() const { return stat(Stat::team) == 0; }
     /// The type that others take it for: an illusion passes for its summoner.
     GameObjectType::Type apparentType() const;
+    /// A foe whose death counts toward the stage's goals: no projectile, illusion or building.
+    bool isCountedFoe() const;
+    /// Berserk or confused: it takes everyone for a foe.
+    bool isFrenzied() const { return stat(Stat::berserker) != 0 || stat(Stat::confuse) != 0; }
+    /// Sleeping, frozen and hidden objects go unnoticed.
+    bool canNotice(const GameObject& other) const;
+    AIType::Type aiType() const;
+    Range::Type rangeType() const;
     int level() const;
     int team() const;
     FieldPoint position() const { return {stat(Stat::x), stat(Stat::y), stat(Stat::z)}; }
+    void setPosition(FieldPoint point);
+    /// The sign of x in which its team advances.
+    float forward() const { return onPlayerTeam() ? 1 : -1; }
 
     // The step.
 
@@ -356,22 +364,114 @@ private:
     struct Registration {
         ObjectObserver::Type kind;
         ObjectObserver* observer;
+        bool operator==(const Registration&) const = default;
+    };
+    struct RunningSkill {
+        Link<ExBaseSkill> skill;  ///< Null for a gap.
+        int triggerDepth;
+    };
+    struct Origin {
+        int level;
+        float x;
+        float y;
+        int team;
+        float scale;
     };
     using ConditionSkills = std::vector<std::shared_ptr<ExObjectConditionSkill>>;
 
-    // Construction.
+    // Construction.cpp
+    void initPlaced(const Origin& start, float targetX, float targetY);
+    void initCreated(const Origin& start, GameObject* creator, GameObject* target, ExBaseSkill* skill, float angle);
+    void takePlace(const Origin& start);
+    void inheritFromCaster();
+    void launch(const Origin& start, float angle);
+    FieldPoint aimPoint(const Origin& start, float angle);
+    void applyLevelStats();
+    void refill();
+    void enterBattle();
+    void forgetSkills();
+    void resetBattleProgress();
+
+    // Stats.cpp
+    void followPosition(Stat::Att att);
+    void raiseStatConditions(Stat::Att att, float before);
+    void followDarkEnergy();
+
+    // Step.cpp
+    void followDefendButton();
+    void updateTimers();
+    void updateFlight();
+    bool isHinderedBy(Stat::Att condition) const;
+    bool updatePush();
+    bool updateCompulsion();
+    void flee();
+    void rushOn();
+    void act();
+    void updateDeath();
+    float endOfDeath() const;
+    void finish();
+    void beReborn();
+
+    // Movement.cpp and Spreading.cpp
+    Facing homeFacing() const { return onPlayerTeam() ? Facing::right : Facing::left; }
+    void faceToward(float x);
+    void startMoving(bool keepMoveCasting);
+    void stand();
+    bool stepToward(FieldPoint goal);
+    float stepLength() const;
+    bool canSpread() const;
+
+    // HeroControl.cpp
+    void actAsHero();
+    void releaseHeroSkill();
+    void attemptHeroSkill(ExBaseSkill& skill);
+    const char* aimHeroSkill(const ExBaseSkill& skill);
+    void alert(const char* textId) const;
+
+    // NpcControl.cpp
+    void actAsNpc();
+    void attemptNpcSkill(ExBaseSkill& skill);
+    bool decide();
+    bool considers(const ExBaseSkill& skill, const GameObject* forcedTarget) const;
+    void walk();
+    void chooseMarchGoal();
+
+    // Projectile.cpp
+    void fly();
+    void strike();
+    void hit(GameObject* target);
+    bool hitAround(GameObject* mainTarget, ObjectList* alreadyHit);
+    void scheduleBurst();
+    bool chainOn();
+    void endProjectile();
+    void useEndSkills();
+
+    // Skills.cpp
+    void startSkill(ExBaseSkill& skill, GameObject* user, const ObjectList& list, bool triggered);
+    void updateRunningSkills();
+    void unlistRunning(const ExBaseSkill& skill);
+    void stopRunningSkills();
+
+    // Life.cpp
+    void beKilled(GameObject* attacker);
+    void die();
+    void leaveOrigins();
+    void undoDeathCounts();
 
     void addCostumeEffect(const CostumeItem& costume);
 
     std::vector<Registration> observers_;
-    std::vector<Link<ExBaseSkill>> runningSkills_;
+    std::vector<RunningSkill> runningSkills_;
     std::map<ObjectCondition::Type, ConditionSkills> conditionSkills_;
-    std::vector<float> globalCoolEnds_;
+    std::map<int, float> globalCoolEnds_;  ///< By group.
     ObjectList chainSet_;
     float turnLockedUntil_ = 0;
     float spawnDelayEnd_ = 0;
     float fearTime_ = 0;
     float maxSkillRange_ = -1;
+    int triggerDepth_ = 0;    ///< Of the chain of skills that made this projectile.
+    bool holding_ = false;    ///< A concentration skill's projectile that has hit, and now just stays on its target.
+    bool spawnedFoe_ = false;  ///< It counts in `World::foeAlive`.
     bool dying_ = false;
 };
 

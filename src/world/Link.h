@@ -100,6 +100,15 @@ public:
         return std::erase_if(links_, [entry](const Link<T>& link) { return link.get() == entry; }) > 0;
     }
 
+    /// Takes out the entries for which `chosen` holds.
+    template <typename Predicate>
+    void removeIf(Predicate chosen) {
+        std::erase_if(links_, [&chosen](const Link<T>& link) { return !link || chosen(link.get()); });
+    }
+    bool contains(const T* entry) const {
+        return std::any_of(links_.begin(), links_.end(), [entry](const Link<T>& link) { return link.get() == entry; });
+    }
+
     /// The first entry, or null when the list is empty.
     T* front() const {
         for (T* entry : links_) {

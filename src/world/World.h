@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Immortal.h"
 #include "world/DamageNumberSink.h"
 #include "world/GameObject.h"
 #include "world/GameObjectMapObserver.h"
@@ -19,7 +20,7 @@
 
 namespace dusk {
 
-class ItemGroup;
+struct ItemGroup;
 class Stage;
 struct StageResult;
 
@@ -40,8 +41,12 @@ public:
         int ring;
         GameObject* object;
     };
-    /// Movers of one side that may be crowding each other, as (y, object).
-    using SpreadCandidates = std::vector<std::pair<float, GameObject*>>;
+    /// An object that may be crowding another of its side.
+    struct Mover {
+        FieldPoint position;
+        GameObject* object;
+    };
+    using SpreadCandidates = std::vector<Mover>;
 
     static World* get();
 
@@ -71,6 +76,8 @@ public:
 
     /// Starts a new player, leaving nothing of the previous one. Without the hero's definition `hero` stays null.
     void createHeroAndSetDefaultSetting();
+    /// Erases every object, the hero with his items too, and all that is queued for the screen.
+    void discardPlayer();
     void createCostumeItemVector();
     void resetValue();
     void resetHero();
@@ -85,6 +92,8 @@ public:
                              GameObject* caster, GameObject* target, ExBaseSkill* skill, float angle);
     /// Takes the id that was freed last, or else the next unused one.
     int getObjectIdx();
+    /// Counts a foe that has entered during the stage in `foeAlive`, for as long as it lives.
+    void countSpawn(GameObject& object);
     /// Steps every object, erases those that have finished, and links the movers that crowd each other.
     void updateAndSpreadGameObject();
     void setSpreadObject(SpreadCandidates& candidates);
@@ -172,18 +181,25 @@ public:
     StageResult* stageEndLayer = nullptr;  ///< Registered by the stage-end screen, which owns it.
 
 private:
+    friend class Immortal<World>;
     using ObjectPosition = std::map<int, GameObject>::iterator;
 
     World();
-    ~World();
 
+    void createHero();
+    void resetCounters();
     void stageInit();
     void placeStartObject(CpObjectInfo& placement);
+
+    bool isUndecided() const;
+    void regenerate();
     void step();
     void finishFrame();
     void settle(WorldState outcome);
-    void discardHero();
+
+    GameObject& addObject(const BaseObject& prototype);
     ObjectPosition eraseObject(ObjectPosition position);
+    void dropOrphanedImages();
 
     std::vector<GameObjectMapObserver*> mapObservers;
     std::vector<int> freeIds;

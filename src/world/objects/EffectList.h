@@ -33,6 +33,9 @@ public:
         finishWalk();
     }
 
+    /// Drops every effect without undoing it, for an object that is leaving the world.
+    void discardAll();
+
     /// The effects for which `chosen` holds, oldest first.
     template <typename Predicate>
     std::vector<ExSkillEffect*> select(Predicate chosen) const {

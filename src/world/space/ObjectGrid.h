@@ -25,6 +25,8 @@ public:
     using Occupants = std::vector<GameObject*>;
 
     static GridCell cellAt(float x, float y, float z);
+    /// How many rings of cells around a point hold everything within `distance` of it on the ground.
+    static int ringsWithin(float distance);
 
     void insert(GameObject& object, GridCell cell);
     void remove(GameObject& object, GridCell cell);

@@ -1,0 +1,147 @@
+// The object store: objects entering, stepping and leaving.
+
+#include <algorithm>
+
+#include "world/stage/Stage.h"
+#include "engine/core/Random.h"
+#include "world/Field.h"
+#include "world/World.h"
+#include "world/effects/ExSkillEffect.h"
+
+namespace dusk {
+
+namespace {
+
+GridCell cellOf(const GameObject& object) {
+    const FieldPoint position = object.position();
+    return ObjectGrid::cellAt(position.x, position.y, position.z);
+}
+
+}  // namespace
+
+GameObject& World::placeObject(int level, float x, float y, int team, float scale, const BaseObject* prototype,
+                               float targetX, float targetY) {
+    GameObject& object = addObject(*prototype);
+    object.initPlaced({level, x, y, team, scale}, targetX, targetY);
+    return object;
+}
+
+GameObject& World::createObject(int level, float x, float y, int team, float scale, const BaseObject* prototype,
+                                GameObject* caster, GameObject* target, ExBaseSkill* skill, float angle) {
+    GameObject& object = addObject(*prototype);
+    object.initCreated({level, x, y, team, scale}, caster, target, skill, angle);
+    return object;
+}
+
+GameObject& World::addObject(const BaseObject& prototype) {
+    const int id = getObjectIdx();
+    GameObject& object = objects.try_emplace(id, id, prototype).first->second;
+    setObjectGrid(&object);
+    return object;
+}
+
+int World::getObjectIdx() {
+    if (freeIds.empty()) return static_cast<int>(objects.size());
+
+    const int id = freeIds.back();
+    freeIds.pop_back();
+    return id;
+}
+
+void World::countSpawn(GameObject& object) {
+    if (!object.isCountedFoe()) return;
+    object.spawnedFoe_ = true;
+    ++foeAlive;
+}
+
+void World::updateAndSpreadGameObject() {
+    SpreadCandidates playerSide;
+    SpreadCandidates foeSide;
+    bool erased = false;
+    for (auto position = objects.begin(); position != objects.end();) {
+        GameObject& object = position->second;
+        if (!object.update()) {
+            position = eraseObject(position);
+            erased = true;
+            continue;
+        }
+        if (object.canSpread()) (object.onPlayerTeam() ? playerSide : foeSide).push_back({object.position(), &object});
+        ++position;
+    }
+    if (erased) dropOrphanedImages();
+    setSpreadObject(playerSide);
+    setSpreadObject(foeSide);
+}
+
+void World::eraseObjectExceptHero() {
+    if (hero) hero->effects.endIf([this](const ExSkillEffect& effect) { return effect.caster != hero; });
+
+    for (auto position = objects.begin(); position != objects.end();) {
+        GameObject& object = position->second;
+        if (object.isHero()) {
+            ++position;
+            continue;
+        }
+        if (object.isAlive()) object.leaveOrigins();
+        if (!object.isFinished()) object.end();
+        position = eraseObject(position);
+    }
+    dropOrphanedImages();
+}
+
+/// Every `Link` to the object, to its skills and to its effects turns null as it is destroyed.
+World::ObjectPosition World::eraseObject(ObjectPosition position) {
+    GameObject& object = position->second;
+    freeIds.push_back(object.id);
+    sendObserverMessage(GameObjectMapObserver::leaving, &object);
+    removeObjectGrid(&object);
+    object.effects.discardAll();
+    return objects.erase(position);
+}
+
+void World::dropOrphanedImages() {
+    std::erase_if(imageQueue, [](const ImageProcess& request) { return !request.object; });
+}
+
+GameObject* World::getRandomGameObject() {
+    if (objects.empty()) return nullptr;
+    return &std::next(objects.begin(), random::below(static_cast<int>(objects.size())))->second;
+}
+
+void World::setObjectGrid(GameObject* object) {
+    if (object->isProjectile()) return;
+    object->gridCell = cellOf(*object);
+    grid.insert(*object, object->gridCell);
+}
+
+void World::changeObjectGrid(GameObject* object) {
+    if (object->isProjectile() || cellOf(*object) == object->gridCell) return;
+    removeObjectGrid(object);
+    setObjectGrid(object);
+}
+
+void World::removeObjectGrid(GameObject* object) {
+    if (!object->isProjectile()) grid.remove(*object, object->gridCell);
+}
+
+void World::registerObserver(GameObjectMapObserver* observer) {
+    mapObservers.push_back(observer);
+}
+
+void World::removeObserver(GameObjectMapObserver* observer) {
+    std::erase(mapObservers, observer);
+}
+
+void World::sendObserverMessage(GameObjectMapObserver::Type type, GameObject* object) {
+    for (std::size_t i = 0; i < mapObservers.size(); ++i) mapObservers[i]->receiveMessage(type, object);
+}
+
+void World::teamUseObjectConditionSkill(float team, ObjectCondition::Type condition, GameObject* other,
+                                        GameObject* target) {
+    for (auto& [id, object] : objects) {
+        if (object.isProjectile() || object.stat(Stat::team) != team || !object.isAlive()) continue;
+        object.raiseCondition(condition, other, target);
+    }
+}
+
+}  // namespace dusk
