@@ -469,8 +469,8 @@ private:
     float spawnDelayEnd_ = 0;
     float fearTime_ = 0;
     float maxSkillRange_ = -1;
-    int triggerDepth_ = 0;    ///< Of the chain of skills that made this projectile.
-    bool holding_ = false;    ///< A concentration skill's projectile that has hit, and now just stays on its target.
+    int triggerDepth_ = 0;     ///< Of the chain of skills that made this projectile.
+    bool holding_ = false;     ///< A concentration skill's projectile that has hit, and now just stays on its target.
     bool spawnedFoe_ = false;  ///< It counts in `World::foeAlive`.
     bool dying_ = false;
 };

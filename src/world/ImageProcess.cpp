@@ -8,8 +8,14 @@ namespace dusk {
 
 ImageProcess::ImageProcess(Kind kind, std::string name, bool loop, GameObject* object, ExBaseSkill* skill,
                            ExSkillEffect* effect)
-    : kind(kind), name(std::move(name)), loop(loop), source(Source::object), object(object), skill(skill),
-      effect(effect), requester(object) {
+    : kind(kind),
+      name(std::move(name)),
+      loop(loop),
+      source(Source::object),
+      object(object),
+      skill(skill),
+      effect(effect),
+      requester(object) {
     if (effect) {
         source = Source::effect;
         requester = effect;

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "world/stage/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "engine/settings/SettingsStore.h"
 #include "world/Field.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 

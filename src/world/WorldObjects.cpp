@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "world/stage/Stage.h"
 #include "engine/core/Random.h"
 #include "world/Field.h"
 #include "world/World.h"
 #include "world/effects/ExSkillEffect.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 

@@ -4,7 +4,6 @@
 
 #include "data/shop/InAppPurchaseManager.h"
 #include "data/skills/HeroSkill.h"
-#include "world/stage/Stage.h"
 #include "engine/core/Log.h"
 #include "platform/QuorvelManager.h"
 #include "state/FreeReward.h"
@@ -13,6 +12,7 @@
 #include "state/talents/TalentTree.h"
 #include "world/Field.h"
 #include "world/World.h"
+#include "world/stage/Stage.h"
 #include "world/stage/StageManager.h"
 
 namespace dusk {
@@ -86,7 +86,8 @@ void World::createCostumeItemVector() {
     hero->costumes.clear();
     int product = 1;
     for (const char* name : costumeNames) {
-        hero->costumes.emplace_back(name, false, false, &InAppPurchaseManager::product(InAppPurchaseManager::costumes, product++));
+        hero->costumes.emplace_back(name, false, false,
+                                    &InAppPurchaseManager::product(InAppPurchaseManager::costumes, product++));
     }
 }
 

@@ -98,7 +98,8 @@ void BattleTables::object(std::string_view name, std::string_view cells) {
 }
 
 void BattleTables::stage(int number, std::string_view cells, const std::vector<std::string>& spawns) {
-    row("Stage.csv", fmt::format("{},{}", buildRow(std::to_string(number), stageColumns, cells), fmt::join(spawns, ",")));
+    row("Stage.csv",
+        fmt::format("{},{}", buildRow(std::to_string(number), stageColumns, cells), fmt::join(spawns, ",")));
 }
 
 void BattleTables::spell(std::string_view skillName, int slot) {

@@ -69,7 +69,8 @@ bool HeadlessBattle::runUntil(const std::function<bool()>& done, float seconds) 
 }
 
 GameObject& HeadlessBattle::place(std::string_view prototype, int team, float x, float y) {
-    GameObject& object = world.placeObject(1, x, y, team, 1, required(BaseObject::getBaseObject(prototype), prototype), x, y);
+    GameObject& object =
+        world.placeObject(1, x, y, team, 1, required(BaseObject::getBaseObject(prototype), prototype), x, y);
     object.registerObserver(ObjectObserver::image, &noAnimation);
     return object;
 }

@@ -21,16 +21,11 @@ struct Event {
 
 GameObject* selectedObject(const ExObjectConditionSkill& record, const Event& event) {
     switch (record.targetType) {
-    case TargetType::me:
-        return record.grantedBy->caster;
-    case TargetType::target:
-        return event.target;
-    case TargetType::attacker:
-        return event.other;
-    case TargetType::master:
-        return event.holder.summoner;
-    default:
-        return nullptr;
+        case TargetType::me: return record.grantedBy->caster;
+        case TargetType::target: return event.target;
+        case TargetType::attacker: return event.other;
+        case TargetType::master: return event.holder.summoner;
+        default: return nullptr;
     }
 }
 
@@ -84,14 +79,11 @@ void fire(ExObjectConditionSkill& record, const Event& event, bool passes) {
 
 bool checkConditionValue(ObjectCondition::Type condition, float threshold, float value) {
     switch (condition) {
-    case ObjectCondition::lifeRateBelow:
-    case ObjectCondition::manaRateBelow:
-        return value <= threshold;
-    case ObjectCondition::lifeRateAbove:
-    case ObjectCondition::manaRateAbove:
-        return value >= threshold;
-    default:
-        return std::abs(value - threshold) <= field::epsilon;
+        case ObjectCondition::lifeRateBelow:
+        case ObjectCondition::manaRateBelow: return value <= threshold;
+        case ObjectCondition::lifeRateAbove:
+        case ObjectCondition::manaRateAbove: return value >= threshold;
+        default: return std::abs(value - threshold) <= field::epsilon;
     }
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "world/stage/Stage.h"
 #include "data/stats/Coefficient.h"
 #include "engine/core/Random.h"
 #include "world/Field.h"
 #include "world/World.h"
 #include "world/effects/ExObjectConditionSkill.h"
 #include "world/objects/SkillReading.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 

@@ -113,7 +113,8 @@ void GameObject::addCpEffectAndActivate(const SkillEffectRank* rank) {
 
 void GameObject::removeCpEffectAndDelete(const SkillEffectRank* rank) {
     if (!rank) return;
-    effects.endIf([&](const ExSkillEffect& effect) { return effect.cp.skillEffect == rank->owner && effect.caster == this; });
+    effects.endIf(
+        [&](const ExSkillEffect& effect) { return effect.cp.skillEffect == rank->owner && effect.caster == this; });
     removeCpEffect(rank);
 }
 
@@ -164,13 +165,14 @@ int GameObject::reserveDeleteEffectByStatAtt(Stat::Att att, bool harmfulOnly) {
 }
 
 int GameObject::reserveDeleteAllHarmfulEffect() {
-    return reserveDelete(effects.select([](const ExSkillEffect& effect) { return effect.isHarmful() && !effect.isPassive(); }));
+    return reserveDelete(
+        effects.select([](const ExSkillEffect& effect) { return effect.isHarmful() && !effect.isPassive(); }));
 }
 
 int GameObject::getDispelEffectCount() const {
     const auto canBeDispelled = [](const ExSkillEffect& effect) {
         return effect.isLive() && std::any_of(dispellable.begin(), dispellable.end(),
-                                               [&effect](Stat::Att att) { return effect.aimsAt(att); });
+                                              [&effect](Stat::Att att) { return effect.aimsAt(att); });
     };
     return static_cast<int>(effects.select(canBeDispelled).size());
 }

@@ -38,7 +38,8 @@ float GameObject::calcExp(float amount, int victimLevel) {
     } else if (exp >= stat(Stat::needExp) && level() < maxLevel) {
         const int higher = level() + 1;
         const float excess = exp - stat(Stat::needExp);
-        QuorvelManager::getInstance()->setAchieveSlot(ACHIEVE_TYPE::heroLevel, higher, GameDataManager::sharedManager()->getSlotIdx());
+        QuorvelManager::getInstance()->setAchieveSlot(ACHIEVE_TYPE::heroLevel, higher,
+                                                      GameDataManager::sharedManager()->getSlotIdx());
         calcLevelChange(higher, higher == maxLevel ? 0 : std::trunc(excess));
         raiseCondition(ObjectCondition::levelUp, this, this);
         if (higher == maxLevel) return amount - excess;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/items/ItemGroup.h"
-#include "world/stage/Stage.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
 #include "state/items/ExItem.h"
 #include "state/save/GameDataManager.h"
 #include "world/World.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/stage/Stage.h"
 #include "engine/core/Saturate.h"
 #include "world/Field.h"
 #include "world/World.h"
 #include "world/objects/DarkEnergy.h"
 #include "world/objects/KillRewards.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 
@@ -36,7 +36,8 @@ void advanceStageGoal(World& world, const GameObject& victim) {
     } else if (countsKills(*current.stage)) {
         if (victim.isCountedFoe() && countKill(current)) world.victory();
     } else if (current.stage->victory == VictoryCondition::defence) {
-        if (victim.isCountedFoe() && victim.type != GameObjectType::normalNotCnt && countKill(current)) world.nextWave();
+        if (victim.isCountedFoe() && victim.type != GameObjectType::normalNotCnt && countKill(current))
+            world.nextWave();
     }
 }
 
@@ -71,7 +72,8 @@ void GameObject::beKilled(GameObject* attacker) {
 
     const bool foe = team() == field::foeTeam;
     world.teamUseObjectConditionSkill(stat(Stat::team), ObjectCondition::friendlyKilled, attacker, this);
-    world.teamUseObjectConditionSkill(foe ? field::playerTeam : field::foeTeam, ObjectCondition::enemyKilled, attacker, this);
+    world.teamUseObjectConditionSkill(foe ? field::playerTeam : field::foeTeam, ObjectCondition::enemyKilled, attacker,
+                                      this);
     if (foe) grantKillRewards(*this, attacker);
 }
 
@@ -83,7 +85,8 @@ void GameObject::die() {
 
     raiseCondition(ObjectCondition::dead, this, this);
     stopResource(ObjectCondition::live, true);
-    if (!isProjectile() && world.corruptCrystals.remove(this)) world.firstCorruptCrystal = world.corruptCrystals.front();
+    if (!isProjectile() && world.corruptCrystals.remove(this))
+        world.firstCorruptCrystal = world.corruptCrystals.front();
 
     setStat(Stat::backwardStepState, 0);
     killAllSummonObject();

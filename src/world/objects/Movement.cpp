@@ -114,7 +114,8 @@ void GameObject::moveByDirection(float angle, float distance) {
 
 bool GameObject::moveByPosition(float x, float y, float z) {
     stand();
-    const bool elsewhere = std::abs(x - stat(Stat::x)) >= field::epsilon || std::abs(y - stat(Stat::y)) >= field::epsilon;
+    const bool elsewhere =
+        std::abs(x - stat(Stat::x)) >= field::epsilon || std::abs(y - stat(Stat::y)) >= field::epsilon;
     if (!elsewhere) {
         if (!has(Stat::fear) && World::get()->gameTime >= turnLockedUntil_) setDirection(homeFacing());
         return true;

@@ -1,9 +1,9 @@
 // The step of companions, monsters, summons and buildings: pick a skill, or else a foe to walk up to.
 
-#include "world/stage/Stage.h"
 #include "engine/core/Random.h"
 #include "world/World.h"
 #include "world/objects/SkillReading.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 
@@ -98,22 +98,19 @@ bool GameObject::considers(const ExBaseSkill& skill, const GameObject* forcedTar
 bool GameObject::targetTest(const ExBaseSkill* skill, ObjectList& list) {
     const BaseSkillRank& rank = skill->rank;
     switch (rank.rangeType) {
-    case Range::me:
-        return true;
-    case Range::myRange:
-        return rank.sureHit || !list.empty();  // A friendly skill needs no target.
-    case Range::position: {
-        if (!rank.projectile) return !list.empty();
-        const float shotKind = rank.projectile->getStatValue(Stat::rangeType);
-        if (shotKind != static_cast<float>(Range::myRange) && shotKind != static_cast<float>(Range::penetration)) return true;
-        World::get()->searchTarget(this, &list);
-        return !list.empty();
-    }
-    case Range::positionRange:
-    case Range::projectilePosition:
-        return false;
-    default:
-        return !list.empty();
+        case Range::me: return true;
+        case Range::myRange: return rank.sureHit || !list.empty();  // A friendly skill needs no target.
+        case Range::position: {
+            if (!rank.projectile) return !list.empty();
+            const float shotKind = rank.projectile->getStatValue(Stat::rangeType);
+            if (shotKind != static_cast<float>(Range::myRange) && shotKind != static_cast<float>(Range::penetration))
+                return true;
+            World::get()->searchTarget(this, &list);
+            return !list.empty();
+        }
+        case Range::positionRange:
+        case Range::projectilePosition: return false;
+        default: return !list.empty();
     }
 }
 

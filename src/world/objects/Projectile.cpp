@@ -65,28 +65,28 @@ bool GameObject::canProjectileCollision(const GameObject* other) const {
 void GameObject::strike() {
     bool usesHit = moving;
     switch (rangeType()) {
-    case Range::single:
-        if (!moving) return;
-        if (GameObject* target = targets.front()) hit(target);
-        holding_ = creatingSkill->rank.activeType == ActiveType::concentration;
-        break;
-    case Range::myRange:
-    case Range::singleRange:
-        if (!moving || World::get()->gameTime < startTime) return;
-        hitAround(targets.front(), nullptr);
-        scheduleBurst();
-        break;
-    case Range::penetration:
-        hitAround(nullptr, &penetrationSet);
-        usesHit = moving && stat(Stat::lifeTime) == 0;
-        break;
-    case Range::collision:
-        if (hitAround(nullptr, nullptr)) moving = usesHit = true;
-        break;
-    default:
-        return;
+        case Range::single:
+            if (!moving) return;
+            if (GameObject* target = targets.front()) hit(target);
+            holding_ = creatingSkill->rank.activeType == ActiveType::concentration;
+            break;
+        case Range::myRange:
+        case Range::singleRange:
+            if (!moving || World::get()->gameTime < startTime) return;
+            hitAround(targets.front(), nullptr);
+            scheduleBurst();
+            break;
+        case Range::penetration:
+            hitAround(nullptr, &penetrationSet);
+            usesHit = moving && stat(Stat::lifeTime) == 0;
+            break;
+        case Range::collision:
+            if (hitAround(nullptr, nullptr)) moving = usesHit = true;
+            break;
+        default: return;
     }
-    if (usesHit && stat(Stat::hitsLeft) != unlimitedHits) setStat(Stat::hitsLeft, std::max(stat(Stat::hitsLeft) - 1, 0.f));
+    if (usesHit && stat(Stat::hitsLeft) != unlimitedHits)
+        setStat(Stat::hitsLeft, std::max(stat(Stat::hitsLeft) - 1, 0.f));
 }
 
 void GameObject::hit(GameObject* target) {

@@ -71,7 +71,8 @@ void GameObject::removeBaseSkill(const BaseSkill* skill) {
     if (!instance) return;
 
     // The skill may come back at another rank: its modifiers wait for it, and its effects are then copied afresh.
-    for (ExSkillEffect* modifier : instance->modifierEffects.snapshot()) pendingSkillModifiers[skill].push_back(modifier);
+    for (ExSkillEffect* modifier : instance->modifierEffects.snapshot())
+        pendingSkillModifiers[skill].push_back(modifier);
     for (const SkillEffect* effect : instance->rank.effects) removeCpEffect(instance->getSkillEffectRank(effect));
     baseSkills.remove_if([instance](const ExBaseSkill& entry) { return &entry == instance; });
 }

@@ -1,11 +1,11 @@
 // What a change of a stat sets off, and the questions that stats answer.
 
-#include "world/stage/Stage.h"
 #include "engine/core/Saturate.h"
 #include "world/Field.h"
 #include "world/World.h"
 #include "world/effects/ExSkillEffect.h"
 #include "world/objects/DarkEnergy.h"
+#include "world/stage/Stage.h"
 
 namespace dusk {
 
@@ -13,25 +13,24 @@ namespace {
 
 float keptOnField(const GameObject& object, Stat::Att att, float value) {
     switch (att) {
-    case Stat::x:
-    case Stat::targetX:
-    case Stat::fearTargetX: {
-        if (object.isProjectile()) return value;
-        const float size = object.stat(Stat::size);
-        const Stage* stage = World::get()->currentStage.stage;
-        if (!(value >= size)) return size;
-        return stage ? std::min(value, stage->length - size) : value;
-    }
-    case Stat::y:
-    case Stat::targetY:
-    case Stat::fearTargetY: {
-        if (object.isProjectile() && object.targets.empty()) return value;
-        const float size = object.stat(Stat::size);
-        if (!(value >= field::groundBottom + size)) return field::groundBottom + size;
-        return std::min(value, field::groundTop - size);
-    }
-    default:
-        return value;
+        case Stat::x:
+        case Stat::targetX:
+        case Stat::fearTargetX: {
+            if (object.isProjectile()) return value;
+            const float size = object.stat(Stat::size);
+            const Stage* stage = World::get()->currentStage.stage;
+            if (!(value >= size)) return size;
+            return stage ? std::min(value, stage->length - size) : value;
+        }
+        case Stat::y:
+        case Stat::targetY:
+        case Stat::fearTargetY: {
+            if (object.isProjectile() && object.targets.empty()) return value;
+            const float size = object.stat(Stat::size);
+            if (!(value >= field::groundBottom + size)) return field::groundBottom + size;
+            return std::min(value, field::groundTop - size);
+        }
+        default: return value;
     }
 }
 
@@ -99,31 +98,29 @@ void GameObject::raiseStatConditions(Stat::Att att, float before) {
         useObjectConditionSkill(condition, this, this, stat(watched));
     };
     switch (att) {
-    case Stat::mana:
-    case Stat::maxMana:
-    case Stat::maxManaMod:
-        offer(ObjectCondition::manaRateBelow, Stat::manaRate);
-        offer(ObjectCondition::manaRateAbove, Stat::manaRate);
-        break;
-    case Stat::life:
-    case Stat::maxLife:
-    case Stat::maxLifeMod:
-        offer(ObjectCondition::lifeRateBelow, Stat::lifeRate);
-        offer(ObjectCondition::lifeRateAbove, Stat::lifeRate);
-        break;
-    case Stat::darkEnergy:
-        raiseCondition(ObjectCondition::energy, this, this);
-        followDarkEnergy();
-        break;
-    case Stat::backwardStepState:
-        if (stat(att) == 1 && before != 1) useObjectConditionSkill(ObjectCondition::backwardStepStart, this, this, 0);
-        offer(ObjectCondition::backwardStep, att);
-        break;
-    case Stat::chargePoint:
-        offer(ObjectCondition::chargePointValue, att);
-        break;
-    default:
-        break;
+        case Stat::mana:
+        case Stat::maxMana:
+        case Stat::maxManaMod:
+            offer(ObjectCondition::manaRateBelow, Stat::manaRate);
+            offer(ObjectCondition::manaRateAbove, Stat::manaRate);
+            break;
+        case Stat::life:
+        case Stat::maxLife:
+        case Stat::maxLifeMod:
+            offer(ObjectCondition::lifeRateBelow, Stat::lifeRate);
+            offer(ObjectCondition::lifeRateAbove, Stat::lifeRate);
+            break;
+        case Stat::darkEnergy:
+            raiseCondition(ObjectCondition::energy, this, this);
+            followDarkEnergy();
+            break;
+        case Stat::backwardStepState:
+            if (stat(att) == 1 && before != 1)
+                useObjectConditionSkill(ObjectCondition::backwardStepStart, this, this, 0);
+            offer(ObjectCondition::backwardStep, att);
+            break;
+        case Stat::chargePoint: offer(ObjectCondition::chargePointValue, att); break;
+        default: break;
     }
 }
 

@@ -63,7 +63,8 @@ bool isOnWantedSide(const GameObject& user, int wanted, const GameObject& target
 
     const GameObject& mind = user.isProjectile() && user.caster ? *user.caster : user;
     const float ownTeam = mind.isFrenzied() ? noTeam : user.stat(Stat::team);
-    const float team = target.getStatValue(Stat::team, wanted & TargetType::origin ? ValuesType::base : ValuesType::total);
+    const float team =
+        target.getStatValue(Stat::team, wanted & TargetType::origin ? ValuesType::base : ValuesType::total);
     const bool friendly = &target == user.caster || team == ownTeam;
     return wanted & (friendly ? TargetType::friendlyNotMe : TargetType::enemyNotTarget);
 }
@@ -129,7 +130,8 @@ bool GameObject::canUseSkillForTargetRange(const ExBaseSkill* skill, const Objec
     if (!target) return false;
     const auto element = [&](SkillElement::Type name) { return elementOf(*skill, name, *this, target); };
 
-    const int needed = skill->rank.rangeType == Range::singleRange ? toInt(element(SkillElement::needSingleRangeNum)) : 0;
+    const int needed =
+        skill->rank.rangeType == Range::singleRange ? toInt(element(SkillElement::needSingleRangeNum)) : 0;
     if (needed >= 2) {
         ObjectList crowd;
         crowd.push_back(target);

@@ -37,8 +37,8 @@ void World::searchSkillTarget(GameObject* caster, GameObject* center, const ExBa
     // With no center to keep, the request comes from an AI that is choosing a skill.
     const bool npcRules = keepCenter && !mainTarget && !caster->isProjectile();
 
-    const SkillSearch search{*caster, center ? *center : *caster, *skill, mainTarget, excluded, useCheckRange, chain,
-                             aroundKeptCenter, npcRules};
+    const SkillSearch search{*caster, center ? *center : *caster, *skill,  mainTarget, excluded, useCheckRange,
+                             chain,   aroundKeptCenter,           npcRules};
     out.assign(search.run());
 }
 
@@ -72,29 +72,27 @@ float SkillSearch::baseLength() const {
 std::optional<SkillSearch::Area> SkillSearch::area() const {
     const float singleFactor = 1 + caster.stat(Stat::rangeModSingle);
     switch (skill.rank.rangeType) {
-    case Range::single:
-        return Area{caster.position(), baseLength() * singleFactor + caster.stat(Stat::size)};
-    case Range::singleRange: {
-        const float length = aroundKeptCenter ? element(SkillElement::singleRangeSize) : baseLength() * singleFactor;
-        return Area{center.position(), length + center.stat(Stat::size)};
-    }
-    case Range::targetRange:
-        return Area{center.position(), baseLength() + center.stat(Stat::size)};
-    case Range::positionRange: {
-        if (caster.isProjectile()) {
-            logInfo("프로젝타일이 positionRange 타입을 가지지는 않는다");
-            return std::nullopt;
+        case Range::single: return Area{caster.position(), baseLength() * singleFactor + caster.stat(Stat::size)};
+        case Range::singleRange: {
+            const float length =
+                aroundKeptCenter ? element(SkillElement::singleRangeSize) : baseLength() * singleFactor;
+            return Area{center.position(), length + center.stat(Stat::size)};
         }
-        FieldPoint ahead = caster.position();
-        ahead.x += caster.forward() * element(SkillElement::range) * field::rangeUnit;
-        const float checkRange = useCheckRange ? element(SkillElement::checkRange) : 0;
-        return Area{ahead, (checkRange > 0 ? checkRange : element(SkillElement::positionSize)) * field::rangeUnit};
-    }
-    case Range::position:
-        if (!caster.isProjectile()) return std::nullopt;
-        [[fallthrough]];
-    default:
-        return Area{caster.position(), baseLength() + caster.stat(Stat::size)};
+        case Range::targetRange: return Area{center.position(), baseLength() + center.stat(Stat::size)};
+        case Range::positionRange: {
+            if (caster.isProjectile()) {
+                logInfo("프로젝타일이 positionRange 타입을 가지지는 않는다");
+                return std::nullopt;
+            }
+            FieldPoint ahead = caster.position();
+            ahead.x += caster.forward() * element(SkillElement::range) * field::rangeUnit;
+            const float checkRange = useCheckRange ? element(SkillElement::checkRange) : 0;
+            return Area{ahead, (checkRange > 0 ? checkRange : element(SkillElement::positionSize)) * field::rangeUnit};
+        }
+        case Range::position:
+            if (!caster.isProjectile()) return std::nullopt;
+            [[fallthrough]];
+        default: return Area{caster.position(), baseLength() + caster.stat(Stat::size)};
     }
 }
 
@@ -150,19 +148,17 @@ std::optional<float> SkillSearch::sortKey(const GameObject& object, FieldPoint o
     if (search.order == TargetSearch::random) return random::unit();
 
     switch (search.type) {
-    case TargetSearch::distance:
-        return sortingDistance(object, origin);
-    case TargetSearch::lifeRate:
-        if (object.stat(Stat::lifeRate) == 1 && search.order != TargetSearch::descending) return std::nullopt;
-        return object.stat(Stat::lifeRate) * (&object == &caster ? selfWeight : 1);
-    case TargetSearch::effect: {
-        std::vector<ExSkillEffect*> instances;
-        object.getCondExSkillEffectVector(instances, &caster, search.effect, nullptr);
-        if (instances.empty()) return 0.f;
-        return std::max(instances.front()->endTime, instances.front()->tickEnd) - World::get()->gameTime;
-    }
-    default:
-        return 0.f;
+        case TargetSearch::distance: return sortingDistance(object, origin);
+        case TargetSearch::lifeRate:
+            if (object.stat(Stat::lifeRate) == 1 && search.order != TargetSearch::descending) return std::nullopt;
+            return object.stat(Stat::lifeRate) * (&object == &caster ? selfWeight : 1);
+        case TargetSearch::effect: {
+            std::vector<ExSkillEffect*> instances;
+            object.getCondExSkillEffectVector(instances, &caster, search.effect, nullptr);
+            if (instances.empty()) return 0.f;
+            return std::max(instances.front()->endTime, instances.front()->tickEnd) - World::get()->gameTime;
+        }
+        default: return 0.f;
     }
 }
 
