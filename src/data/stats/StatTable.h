@@ -38,6 +38,9 @@ private:
     template <class Operation>
     void apply(Stat::Att attribute, Operation operation);
     void contribute(Stat::Att attribute, float sign);
+    void contributeBloodBonus(float sign);
+    void contributeManaReduction(float sign);
+    void contributeSpeedFactor(float sign);
     void updatePool(Stat::Att current, Stat::Att maximum, Stat::Att rate);
 
     std::array<Values, Stat::max> values_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,7 @@ private:
 
     float formula() const;
 
-    float parts_[ValuesType::total + 1] = {0, 0, 1, 0, 0, 0};
+    std::array<float, ValuesType::total + 1> parts_ = {0, 0, 1, 0, 0, 0};
     Stat::Att attribute_ = Stat::none;
     // Null while there are none. An object has 247 of these records, and nearly all are never overridden.
     std::unique_ptr<std::vector<Override>> overrides_;

@@ -1,0 +1,10 @@
+#include "data/stats/Coefficient.h"
+
+namespace dusk {
+
+Coefficient& Coefficient::get() {
+    static Coefficient table;
+    return table;
+}
+
+}  // namespace dusk
