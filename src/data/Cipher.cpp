@@ -16,7 +16,9 @@ using Word = std::uint32_t;
 
 constexpr Word delta = 0x9e3779b9;
 
-Word roundsFor(std::size_t wordCount) { return static_cast<Word>(6 + 52 / wordCount); }
+Word roundsFor(std::size_t wordCount) {
+    return static_cast<Word>(6 + 52 / wordCount);
+}
 
 /// What a round adds to the word at `index`, made from its two neighbours in the ring.
 Word mix(std::span<const Word> words, std::size_t index, Word sum, const CipherKey& key) {
@@ -55,8 +57,12 @@ void btea(std::uint32_t* words, int n, const CipherKey& key) {
     if (n < -1) decipher({words, -static_cast<std::size_t>(n)}, key);
 }
 
-void encryptXXTEA(void* bytes, std::size_t length) { transformBytes(bytes, length, +1); }
+void encryptXXTEA(void* bytes, std::size_t length) {
+    transformBytes(bytes, length, +1);
+}
 
-void decryptXXTEA(void* bytes, std::size_t length) { transformBytes(bytes, length, -1); }
+void decryptXXTEA(void* bytes, std::size_t length) {
+    transformBytes(bytes, length, -1);
+}
 
 }  // namespace dusk

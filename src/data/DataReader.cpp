@@ -63,9 +63,13 @@ void reset(Tables&... tables) {
 
 }  // namespace
 
-void DataReader::setListener(Listener newListener) { listener = std::move(newListener); }
+void DataReader::setListener(Listener newListener) {
+    listener = std::move(newListener);
+}
 
-void DataReader::setFileSource(FileSource source) { fileSource = std::move(source); }
+void DataReader::setFileSource(FileSource source) {
+    fileSource = std::move(source);
+}
 
 void DataReader::loadData() {
     if (!tablesAreLoaded) {
@@ -84,14 +88,17 @@ void DataReader::unloadData() {
     reset(BaseObject::allBaseObjectMap, BaseObject::allBaseProjectileMap);
     reset(SkillEffect::allSkillEffectMap, BaseSkill::allBaseSkillMap, HeroSkill::heroSkillList);
     reset(Item::allItemMap, Item::enchantGroupMap, Item::pItemArray);
-    reset(ItemGroup::allItemGroupMap, ItemGroup::fieldDropGroup, ItemGroup::stageChioceGroup, ItemGroup::dungeonDropGroup, ItemGroup::cashBoxGroup, ItemGroup::timeItemGroup, ItemGroup::cashItemGroup);
+    reset(ItemGroup::allItemGroupMap, ItemGroup::fieldDropGroup, ItemGroup::stageChioceGroup,
+          ItemGroup::dungeonDropGroup, ItemGroup::cashBoxGroup, ItemGroup::timeItemGroup, ItemGroup::cashItemGroup);
     reset(StageRecord::normalStages, StageRecord::dungeonFloors, StageRecord::defenceStages);
     reset(Background::allBackgroundMap, DefenceRegen::allDefenceRegenMultimap);
     reset(HiredMan::allHiredMen, HiredExpd::allHiredMap, HiredExpd::hiredMapSort);
     reset(HiredExpdArea::allHiredExpdAreaMap, HiredExpdArea::allHiredExpdAreaTimeMap);
 }
 
-void DataReader::openCsvFiles(Lines& lines, const std::string& fileName) { openFiles(lines, readFile(fileName)); }
+void DataReader::openCsvFiles(Lines& lines, const std::string& fileName) {
+    openFiles(lines, readFile(fileName));
+}
 
 void DataReader::openEncryptedCsvFiles(Lines& lines, const std::string& fileName) {
     std::string bytes = readFile(fileName);
@@ -108,7 +115,8 @@ void DataReader::loadGlobalString() {
     openCsvFiles(lines, fileName);
     TableRow::forEach(lines, fileName, firstLanguage + Global::count, [](const TableRow& row) {
         for (int language = 0; language < Global::count; ++language) {
-            GlobalString::get().insertString(Global::Type(language), row.text(idColumn), row.text(firstLanguage + language));
+            GlobalString::get().insertString(Global::Type(language), row.text(idColumn),
+                                             row.text(firstLanguage + language));
         }
     });
 }

@@ -16,10 +16,12 @@ namespace {
 /// Each table's columns in order, as "name" or "name=default".
 const std::map<std::string, std::string> layouts = {
     {"globalstring", "id note ko en ja zhs zht de es fr pt"},
-    {"InApp", "id group index note1 note2 isNew picture nameId descriptionId price reforgePrice spare1 spare2 effectKey"},
+    {"InApp",
+     "id group index note1 note2 isNew picture nameId descriptionId price reforgePrice spare1 spare2 effectKey"},
     {"Level",
      "level monsterLife=100 monsterDamage=10 companionLife=100 companionDamage=10 rewardExp=10 spare1 spare2 "
-     "needExp=100 lifeRegen skillPoints itemStatPercent=100 heroLife=100 heroDamage=10 itemPrice=10 heroMana=100 spare3"},
+     "needExp=100 lifeRegen skillPoints itemStatPercent=100 heroLife=100 heroDamage=10 itemPrice=10 heroMana=100 "
+     "spare3"},
     {"Projectile",
      "name effectFile images sounds speed=300 accel size=5 rangeType=single targetNum=1 range height groundType "
      "hitDelay hits=1 highAngle next extra"},
@@ -86,12 +88,15 @@ Layout layoutOf(const std::string& table) {
 
 std::string lineOf(const TestTables::Texts& cells) {
     std::string line;
-    for (const std::string& cell : cells) line += cell.find_first_of(",\n") == cell.npos ? cell + "," : '"' + cell + "\",";
+    for (const std::string& cell : cells)
+        line += cell.find_first_of(",\n") == cell.npos ? cell + "," : '"' + cell + "\",";
     line.back() = '\n';
     return line;
 }
 
-void append(TestTables::Cells& cells, const TestTables::Cells& more) { cells.insert(cells.end(), more.begin(), more.end()); }
+void append(TestTables::Cells& cells, const TestTables::Cells& more) {
+    cells.insert(cells.end(), more.begin(), more.end());
+}
 
 }  // namespace
 
@@ -108,13 +113,21 @@ TestTables& TestTables::row(const std::string& table, const std::string& key, co
     return *this;
 }
 
-TestTables& TestTables::stage(int number, const Cells& cells, const Texts& spawns) { return row("Stage", format(number), cells, spawns); }
+TestTables& TestTables::stage(int number, const Cells& cells, const Texts& spawns) {
+    return row("Stage", format(number), cells, spawns);
+}
 
-TestTables& TestTables::dungeon(int number, const Cells& cells) { return row("Dungeon", format(number), cells); }
+TestTables& TestTables::dungeon(int number, const Cells& cells) {
+    return row("Dungeon", format(number), cells);
+}
 
-TestTables& TestTables::defence(int number, const Cells& cells) { return row("Defence", format(number), cells); }
+TestTables& TestTables::defence(int number, const Cells& cells) {
+    return row("Defence", format(number), cells);
+}
 
-TestTables& TestTables::defenceWave(int group, const Cells& cells) { return row("DefenceRegen", format(group), cells); }
+TestTables& TestTables::defenceWave(int group, const Cells& cells) {
+    return row("DefenceRegen", format(group), cells);
+}
 
 TestTables& TestTables::product(int group, int index, Cells cells) {
     append(cells, {{"group", group}, {"index", index}});
@@ -125,7 +138,8 @@ TestTables& TestTables::costume(const std::string& name, const Texts& bonuses) {
     return row("CostumeEffect", name, {{"bonusCount", bonuses.size()}}, bonuses);
 }
 
-TestTables& TestTables::talents(const std::vector<Texts>& rows, const std::string& baseSkill, const std::string& passive) {
+TestTables& TestTables::talents(const std::vector<Texts>& rows, const std::string& baseSkill,
+                                const std::string& passive) {
     std::vector<Texts>& lines = rows_["TalentTree"];
     lines = {{"name", "talents"}, {"baseSkill", baseSkill}, {"passive", passive}};
     for (Texts cells : rows) {
@@ -182,7 +196,8 @@ void TestTables::install() const {
     for (auto& [name, bytes] : stored) {
         if (name != "globalstring.csv") encryptXXTEA(bytes);
     }
-    DataReader::setFileSource([stored](const std::string& name) { return stored.contains(name) ? stored.at(name) : ""; });
+    DataReader::setFileSource(
+        [stored](const std::string& name) { return stored.contains(name) ? stored.at(name) : ""; });
 }
 
 void TestTables::load() const {
@@ -191,6 +206,8 @@ void TestTables::load() const {
     DataReader::loadData();
 }
 
-std::string TestTables::format(double number) { return fmt::format("{:.9g}", number); }
+std::string TestTables::format(double number) {
+    return fmt::format("{:.9g}", number);
+}
 
 }  // namespace dusk

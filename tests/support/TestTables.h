@@ -50,15 +50,23 @@ public:
     /// By default: a direct, physical, hostile strike at the nearest enemy within range 50, with a cool time of 1 s.
     TestTables& skill(const std::string& name, const Cells& cells = {}) { return row("BaseSkill", name, cells); }
     TestTables& heroSkill(const std::string& name, const Cells& cells = {}) { return row("HeroSkill", name, cells); }
-    TestTables& enchant(const std::string& group, const Cells& cells = {}) { return row("ItemReference", group, cells); }
+    TestTables& enchant(const std::string& group, const Cells& cells = {}) {
+        return row("ItemReference", group, cells);
+    }
     /// By default: a common weapon of level 1.
     TestTables& item(const std::string& name, const Cells& cells = {}) { return row("Item", name, cells); }
     /// By default: always draws the common weapon.
     TestTables& itemGroup(const std::string& name, const Cells& cells = {}) { return row("ItemGroup", name, cells); }
-    TestTables& companion(const std::string& object, const Cells& cells = {}) { return row("HiredManReforge", object, cells); }
+    TestTables& companion(const std::string& object, const Cells& cells = {}) {
+        return row("HiredManReforge", object, cells);
+    }
     /// `marks` has an "O" for each companion, in order, that has the trait.
-    TestTables& trait(const std::string& word, const Cells& cells = {}, const Texts& marks = {}) { return row("HiredExpd", word, cells, marks); }
-    TestTables& expeditionArea(const std::string& name, const Cells& cells = {}) { return row("ExpdArea", name, cells); }
+    TestTables& trait(const std::string& word, const Cells& cells = {}, const Texts& marks = {}) {
+        return row("HiredExpd", word, cells, marks);
+    }
+    TestTables& expeditionArea(const std::string& name, const Cells& cells = {}) {
+        return row("ExpdArea", name, cells);
+    }
     TestTables& background(const std::string& name, const Cells& cells = {}) { return row("Background", name, cells); }
     TestTables& stage(int number, const Cells& cells = {}, const Texts& spawns = {});
     TestTables& dungeon(int number, const Cells& cells = {});
@@ -68,7 +76,8 @@ public:
     TestTables& product(int group, int index, Cells cells = {});
     TestTables& costume(const std::string& name, const Texts& bonuses);
     /// `rows` are the tree's rows from the first, each with up to five cells of effect names.
-    TestTables& talents(const std::vector<Texts>& rows, const std::string& baseSkill = {}, const std::string& passive = {});
+    TestTables& talents(const std::vector<Texts>& rows, const std::string& baseSkill = {},
+                        const std::string& passive = {});
     /// The same text in every language.
     TestTables& text(const std::string& id, const std::string& text);
 

@@ -1,7 +1,11 @@
 #include "assetpack/Steps.h"
 
+#include "assetpack/tables/Tables.h"
+
 namespace dusk::pack {
 
-void planAssets([[maybe_unused]] const Content& content, [[maybe_unused]] Build& build) {}
+void planAssets(const Content& content, Build& build) {
+    planTables(content, build);
+}
 
 }  // namespace dusk::pack

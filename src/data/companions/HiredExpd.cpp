@@ -5,6 +5,8 @@ namespace dusk {
 NameMap<HiredExpd> HiredExpd::allHiredMap;
 std::map<Expd::Type, const HiredExpd*> HiredExpd::hiredMapSort;
 
-const HiredExpd* HiredExpd::getHiredExpd(Expd::Type trait) { return findByName(allHiredMap, Expd::varToStr(trait)); }
+const HiredExpd* HiredExpd::getHiredExpd(Expd::Type trait) {
+    return findByName(allHiredMap, Expd::varToStr(trait));
+}
 
 }  // namespace dusk

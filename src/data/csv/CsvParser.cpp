@@ -17,7 +17,9 @@ std::string_view takePiece(std::string_view& rest) {
     return piece;
 }
 
-std::string_view withoutLast(std::string_view text) { return text.substr(0, text.empty() ? 0 : text.size() - 1); }
+std::string_view withoutLast(std::string_view text) {
+    return text.substr(0, text.empty() ? 0 : text.size() - 1);
+}
 
 /// Adds pieces of `rest` to an open quoted cell until one closes it. False when none does.
 bool finishQuotedCell(std::string& cell, std::string_view& rest) {
@@ -75,9 +77,13 @@ bool CsvParser::parseCSV(StringVector& cells, std::string_view line, int count) 
     return closed;
 }
 
-float CsvParser::getFloatValue(std::string_view text) { return parseFloat(text); }
+float CsvParser::getFloatValue(std::string_view text) {
+    return parseFloat(text);
+}
 
-int CsvParser::getIntValue(std::string_view text) { return parseInt(text); }
+int CsvParser::getIntValue(std::string_view text) {
+    return parseInt(text);
+}
 
 bool CsvParser::seperateValue(std::string_view cell, float& min, float& max) {
     min = max = 0;

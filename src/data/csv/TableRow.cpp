@@ -31,7 +31,9 @@ void TableRow::forEach(const CsvParser::Lines& lines, std::string_view fileName,
     }
 }
 
-bool TableRow::flag(int column) const { return !equalsIgnoringCase(text(column), "false"); }
+bool TableRow::flag(int column) const {
+    return !equalsIgnoringCase(text(column), "false");
+}
 
 std::optional<StringVector> TableRow::split(int column, std::string_view value, char separator,
                                             int neededPieces) const {

@@ -16,7 +16,8 @@ public:
 
     /// Visits the non-empty lines after the header, padded to its width. A line with an unclosed quote, or that even so
     /// has fewer than `neededCells`, is reported and skipped.
-    static void forEach(const CsvParser::Lines& lines, std::string_view fileName, int neededCells, const Visitor& visit);
+    static void forEach(const CsvParser::Lines& lines, std::string_view fileName, int neededCells,
+                        const Visitor& visit);
 
     int size() const { return static_cast<int>(cells_.size()); }
     /// Which line after the header this is, from 1: counting the empty ones, or not.

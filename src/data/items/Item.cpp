@@ -6,9 +6,13 @@ NameMap<Item> Item::allItemMap;
 NameMap<EnchantGroup> Item::enchantGroupMap;
 std::array<std::array<const Item*, Slot::count>, ItemSerise::max> Item::pItemArray{};
 
-const Item* Item::getItem(std::string_view name) { return findByName(allItemMap, name); }
+const Item* Item::getItem(std::string_view name) {
+    return findByName(allItemMap, name);
+}
 
-const EnchantGroup* Item::getEnchantGroup(std::string_view name) { return findByName(enchantGroupMap, name); }
+const EnchantGroup* Item::getEnchantGroup(std::string_view name) {
+    return findByName(enchantGroupMap, name);
+}
 
 void Item::calcSetItem() {
     struct Series {

@@ -43,6 +43,8 @@ const Item* ItemGroup::getProbItem() const {
     return slot ? Item::pItemArray[*series][*slot] : nullptr;
 }
 
-const ItemGroup* ItemGroup::getItemGroup(std::string_view name) { return findByName(allItemGroupMap, name); }
+const ItemGroup* ItemGroup::getItemGroup(std::string_view name) {
+    return findByName(allItemGroupMap, name);
+}
 
 }  // namespace dusk

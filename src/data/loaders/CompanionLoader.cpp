@@ -103,7 +103,8 @@ void readPrice(const TableRow& row, HiredMan& companion) {
     const std::string& cell = row.text(CompanionColumn::price);
     companion.goldPrice = parseInt(cell);
     if (cell.empty()) return;
-    if (const auto prices = row.split(CompanionColumn::price, cell, '|', 2)) companion.cashPrice = parseInt(prices->at(1));
+    if (const auto prices = row.split(CompanionColumn::price, cell, '|', 2))
+        companion.cashPrice = parseInt(prices->at(1));
 }
 
 void giveTraitToCompanions(const TableRow& row, HiredExpd& trait) {

@@ -9,22 +9,45 @@ namespace {
 using Aim = SkillEffectRank::Aim;
 
 struct Column {
-    enum { name, nameId, descriptionId, images, sounds, stackCount, type, attribute, target, sureHit, duplicate, prob, aim, valuePart, children, minValue, maxValue, criticalProb, criticalProduct, durationTime, tickTime, tickCount, shield, activeCount, absorbValue, innerCoolTime, extra, count };
+    enum {
+        name,
+        nameId,
+        descriptionId,
+        images,
+        sounds,
+        stackCount,
+        type,
+        attribute,
+        target,
+        sureHit,
+        duplicate,
+        prob,
+        aim,
+        valuePart,
+        children,
+        minValue,
+        maxValue,
+        criticalProb,
+        criticalProduct,
+        durationTime,
+        tickTime,
+        tickCount,
+        shield,
+        activeCount,
+        absorbValue,
+        innerCoolTime,
+        extra,
+        count
+    };
 };
 
 constexpr std::pair<int, Element::Type> elementColumns[] = {
-    {Column::duplicate, Element::duplicate},
-    {Column::prob, Element::prob},
-    {Column::minValue, Element::minValue},
-    {Column::maxValue, Element::maxValue},
-    {Column::criticalProb, Element::criticalProb},
-    {Column::criticalProduct, Element::criticalProduct},
-    {Column::durationTime, Element::durationTime},
-    {Column::tickTime, Element::tickTime},
-    {Column::tickCount, Element::tickCount},
-    {Column::activeCount, Element::activeCount},
-    {Column::absorbValue, Element::absorbValue},
-    {Column::innerCoolTime, Element::innerCoolTime},
+    {Column::duplicate, Element::duplicate},       {Column::prob, Element::prob},
+    {Column::minValue, Element::minValue},         {Column::maxValue, Element::maxValue},
+    {Column::criticalProb, Element::criticalProb}, {Column::criticalProduct, Element::criticalProduct},
+    {Column::durationTime, Element::durationTime}, {Column::tickTime, Element::tickTime},
+    {Column::tickCount, Element::tickCount},       {Column::activeCount, Element::activeCount},
+    {Column::absorbValue, Element::absorbValue},   {Column::innerCoolTime, Element::innerCoolTime},
 };
 
 void readAttribute(const TableRow& row, SkillEffectRank& rank) {
@@ -104,7 +127,8 @@ bool takesThreshold(ObjectCondition::Type condition) {
 void linkChild(const TableRow& row, const std::string& entry, SkillEffectRank& rank) {
     StringVector pieces(entry, ':');
     if (pieces.size() != 3 && pieces.size() != 4) {
-        return logDataError("%s 스킬이펙트 차일드 입력오류, 차일드스킬은 3~4가지벨류로 구성되어야 한다. %s\n", rank.owner->name, entry);
+        return logDataError("%s 스킬이펙트 차일드 입력오류, 차일드스킬은 3~4가지벨류로 구성되어야 한다. %s\n",
+                            rank.owner->name, entry);
     }
 
     ChildSkill child;

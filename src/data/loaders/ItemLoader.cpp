@@ -11,15 +11,30 @@ namespace {
 
 /// The attributes of consecutive columns.
 constexpr Stat::Att baseStats[] = {Stat::maxLife, Stat::maxMana, Stat::damage, Stat::magical, Stat::physical};
-constexpr Stat::Att rolledStats[] = {Stat::speedMod, Stat::maxLifeMod, Stat::maxManaMod, Stat::manaRegenMod, Stat::lifeRegenMod, Stat::hitRate, Stat::allReduceRate, Stat::critRate, Stat::haste, Stat::coolHaste, Stat::allDamageProduct, Stat::critProduct};
-constexpr Slot::Type slotColumns[] = {Slot::head, Slot::feet, Slot::chest, Slot::hands, Slot::weapon, Slot::legs, Slot::finger};
+constexpr Stat::Att rolledStats[] = {Stat::speedMod,     Stat::maxLifeMod, Stat::maxManaMod,       Stat::manaRegenMod,
+                                     Stat::lifeRegenMod, Stat::hitRate,    Stat::allReduceRate,    Stat::critRate,
+                                     Stat::haste,        Stat::coolHaste,  Stat::allDamageProduct, Stat::critProduct};
+constexpr Slot::Type slotColumns[] = {Slot::head,   Slot::feet, Slot::chest, Slot::hands,
+                                      Slot::weapon, Slot::legs, Slot::finger};
 
 struct ReferenceColumn {
     enum { group, enchant, rollCount, firstBaseStat, firstRolledStat = 8, effect = 20, count };
 };
 
 struct ItemColumn {
-    enum { name, textId, series, image, level, rank, slot, enchantGroups, firstBaseStat, firstSetEffect = 13, count = 19 };
+    enum {
+        name,
+        textId,
+        series,
+        image,
+        level,
+        rank,
+        slot,
+        enchantGroups,
+        firstBaseStat,
+        firstSetEffect = 13,
+        count = 19
+    };
 };
 
 struct GroupColumn {
@@ -51,7 +66,8 @@ void readReference(const TableRow& row) {
     }
 
     if (const std::string& name = row.text(Column::effect); !name.empty()) {
-        const SkillEffect* effect = orReport(SkillEffect::getSkillEffect(name), "%s 없는 스킬이펙트를 아이템레퍼런스가 가지고 있다", name);
+        const SkillEffect* effect =
+            orReport(SkillEffect::getSkillEffect(name), "%s 없는 스킬이펙트를 아이템레퍼런스가 가지고 있다", name);
         if (effect) reference.effects.push_back(effect);
     }
 }
@@ -70,7 +86,8 @@ void readItem(const TableRow& row) {
     if (item.series == ItemSerise::max) return row.report(Column::series, "not a series", row.text(Column::series));
 
     for (const std::string& name : row.list(Column::enchantGroups)) {
-        item.enchantGroups.push_back(orReport(Item::getEnchantGroup(name), "%s 아이템에서 없는 인챈트 그룹 찾으려고함. %s\n", item.name, name));
+        item.enchantGroups.push_back(
+            orReport(Item::getEnchantGroup(name), "%s 아이템에서 없는 인챈트 그룹 찾으려고함. %s\n", item.name, name));
     }
     for (int column = Column::firstBaseStat; const Stat::Att attribute : baseStats) {
         if (const float value = row.number(column++); value != 0) item.baseAttributes[attribute] = value;
@@ -127,7 +144,8 @@ void readGroup(const TableRow& row) {
     }
 
     const double sum = std::accumulate(group.slotProbabilities.begin(), group.slotProbabilities.end(), 0.0);
-    if (!(sum >= 0.9999999 && sum <= 1.0000001)) logDataError("아이템그룹 확률이 100%%가 안됨 %s, %.7f", group.name, sum);
+    if (!(sum >= 0.9999999 && sum <= 1.0000001))
+        logDataError("아이템그룹 확률이 100%%가 안됨 %s, %.7f", group.name, sum);
 
     const auto entry = ItemGroup::allItemGroupMap.emplace(group.name, group).first;
     if (!enterByPurpose(entry->second)) row.report(Column::name, "the group's number is outside its table", group.name);

@@ -7,11 +7,59 @@ namespace dusk {
 namespace {
 
 struct ProjectileColumn {
-    enum { name, effectFile, images, sounds, speed, accel, size, rangeType, targetNum, range, height, groundType, hitDelay, hits, highAngle, next, extra, count };
+    enum {
+        name,
+        effectFile,
+        images,
+        sounds,
+        speed,
+        accel,
+        size,
+        rangeType,
+        targetNum,
+        range,
+        height,
+        groundType,
+        hitDelay,
+        hits,
+        highAngle,
+        next,
+        extra,
+        count
+    };
 };
 
 struct ObjectColumn {
-    enum { name, textId, level, grade, effectFile, imageScale, images, sounds, type, immunities, lifeFactor, damageFactor, maxMana, speed, size, expFactor, skills, sightRange, aiType, passives, hitRate, dodgeRate, physicalTaken, resistRate, magicalTaken, critRate, extra, count };
+    enum {
+        name,
+        textId,
+        level,
+        grade,
+        effectFile,
+        imageScale,
+        images,
+        sounds,
+        type,
+        immunities,
+        lifeFactor,
+        damageFactor,
+        maxMana,
+        speed,
+        size,
+        expFactor,
+        skills,
+        sightRange,
+        aiType,
+        passives,
+        hitRate,
+        dodgeRate,
+        physicalTaken,
+        resistRate,
+        magicalTaken,
+        critRate,
+        extra,
+        count
+    };
 };
 
 /// Sizes, speeds and ranges are written at half their length in design pixels.
@@ -106,11 +154,14 @@ void readAbilities(const TableRow& row, BaseObject& object) {
     for (const std::string& entry : row.list(ObjectColumn::skills)) {
         const StringVector pieces(entry, ':');
         BaseObject::SkillChance& chance = object.skills.emplace_back();
-        chance.skill = orReport(BaseSkill::getBaseSkill(pieces.piece(0)), "%s오브젝트가 없는 스킬(%s)을 가지고 있다.(빈칸이라면 띄어쓰기체크)", object.name, pieces.piece(0));
+        chance.skill = orReport(BaseSkill::getBaseSkill(pieces.piece(0)),
+                                "%s오브젝트가 없는 스킬(%s)을 가지고 있다.(빈칸이라면 띄어쓰기체크)", object.name,
+                                pieces.piece(0));
         if (pieces.size() > 1) chance.probability = CsvParser::getFloatValue(pieces[1]);
     }
     for (const std::string& name : row.list(ObjectColumn::passives)) {
-        object.passiveEffects.push_back(orReport(SkillEffect::getSkillEffect(name), "%s 없는 패시브이펙트를 오브젝트가 가지고 있다", name));
+        object.passiveEffects.push_back(
+            orReport(SkillEffect::getSkillEffect(name), "%s 없는 패시브이펙트를 오브젝트가 가지고 있다", name));
     }
     for (const std::string& word : row.list(ObjectColumn::immunities)) {
         object.immuneAttributes.push_back(Stat::strToVar(word));
@@ -119,7 +170,8 @@ void readAbilities(const TableRow& row, BaseObject& object) {
 
 BaseObject readObject(const TableRow& row) {
     using Column = ObjectColumn;
-    BaseObject object(row.text(Column::name), row.text(Column::textId), GameObjectType::strToVar(row.text(Column::type)));
+    BaseObject object(row.text(Column::name), row.text(Column::textId),
+                      GameObjectType::strToVar(row.text(Column::type)));
     if (object.type == GameObjectType::none) logDataError("없는 타입이다 %s", object.name);
     object.effectFile = row.text(Column::effectFile);
     object.conditionImages = readImages<ObjectCondition>(row, Column::images);
@@ -134,13 +186,16 @@ BaseObject readObject(const TableRow& row) {
 void DataReader::loadProjectileObject() {
     std::vector<std::pair<BaseObject*, std::string>> followers;
     forEachRow("Projectile.csv", ProjectileColumn::count, [&](const TableRow& row) {
-        const auto [entry, isNew] = BaseObject::allBaseProjectileMap.emplace(row.text(ProjectileColumn::name), readProjectile(row));
+        const auto [entry, isNew] =
+            BaseObject::allBaseProjectileMap.emplace(row.text(ProjectileColumn::name), readProjectile(row));
         const std::string& next = row.text(ProjectileColumn::next);
         if (isNew && !next.empty()) followers.emplace_back(&entry->second, next);
     });
 
     for (const auto& [projectile, next] : followers) {
-        projectile->nextProjectile = orReport(BaseObject::getBaseProjectile(next), "%s 없는 프로젝타일을 다음 프로젝타일로 연결하려고 한다.%s", projectile->name, next);
+        projectile->nextProjectile =
+            orReport(BaseObject::getBaseProjectile(next), "%s 없는 프로젝타일을 다음 프로젝타일로 연결하려고 한다.%s",
+                     projectile->name, next);
     }
 }
 

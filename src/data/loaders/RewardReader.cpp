@@ -43,7 +43,8 @@ bool DataReader::pushRewardStrDataToVector(std::string_view text, std::vector<Re
             reward.count = countOr(-1);
             break;
         case RewardType::hired:
-            reward.hiredMan = orReport(HiredMan::getHiredMan(argument), "보상으로 잘못된 용병이 셋팅되었음 %d, %s", stageNumber, argument);
+            reward.hiredMan = orReport(HiredMan::getHiredMan(argument), "보상으로 잘못된 용병이 셋팅되었음 %d, %s",
+                                       stageNumber, argument);
             reward.count = countOr(-1);
             break;
         case RewardType::itemGroup:

@@ -6,7 +6,21 @@ namespace dusk {
 namespace {
 
 struct ProductColumn {
-    enum { id, group, index, isNew = 5, picture, nameId, descriptionId, price, reforgePrice, spare1, spare2, effectKey, count };
+    enum {
+        id,
+        group,
+        index,
+        isNew = 5,
+        picture,
+        nameId,
+        descriptionId,
+        price,
+        reforgePrice,
+        spare1,
+        spare2,
+        effectKey,
+        count
+    };
 };
 
 struct CostumeColumn {
@@ -49,7 +63,8 @@ void DataReader::loadInApp() {
             .effectKey = row.text(Column::effectKey),
         };
         if (!InAppPurchaseManager::store(product)) {
-            row.report(Column::group, "the place is outside the catalogue", row.text(Column::group) + "," + row.text(Column::index));
+            row.report(Column::group, "the place is outside the catalogue",
+                       row.text(Column::group) + "," + row.text(Column::index));
         }
     });
 }

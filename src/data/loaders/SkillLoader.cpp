@@ -9,7 +9,45 @@ namespace dusk {
 namespace {
 
 struct Column {
-    enum { name, nameId, icon, notes, unused, images, sounds, attributeFlags, rankCount, goldPrice, cashPrice, attribute, changeImage, activeType, target, searches, searchReset, rangeType, sureHit, prob, range, demandMana, targetNum, coolTime, castingTime, channelingTime, channelingStartTime, channelingCount, hitTime, finishTime, recoverTime, delayTime, children, extra, projectile, effects, count };
+    enum {
+        name,
+        nameId,
+        icon,
+        notes,
+        unused,
+        images,
+        sounds,
+        attributeFlags,
+        rankCount,
+        goldPrice,
+        cashPrice,
+        attribute,
+        changeImage,
+        activeType,
+        target,
+        searches,
+        searchReset,
+        rangeType,
+        sureHit,
+        prob,
+        range,
+        demandMana,
+        targetNum,
+        coolTime,
+        castingTime,
+        channelingTime,
+        channelingStartTime,
+        channelingCount,
+        hitTime,
+        finishTime,
+        recoverTime,
+        delayTime,
+        children,
+        extra,
+        projectile,
+        effects,
+        count
+    };
 };
 
 struct HeroSkillColumn {
@@ -112,7 +150,8 @@ BaseSkillRank::Search readSearch(const std::string& entry) {
     search.order = TargetSearch::Order(TargetSearch::strToVar(pieces.back()));
     if (pieces.size() >= 2) search.type = TargetSearch::Type(TargetSearch::strToVar(pieces[0]));
     if (pieces.size() == 3) {
-        search.effect = orReport(SkillEffect::getSkillEffect(pieces[1]), "없는 스킬이펙트를 서치하려고 함. %s", pieces[1]);
+        search.effect =
+            orReport(SkillEffect::getSkillEffect(pieces[1]), "없는 스킬이펙트를 서치하려고 함. %s", pieces[1]);
     }
     return search;
 }
@@ -174,8 +213,10 @@ struct NamedChildren {
             if (!child) return logDataError("%s스킬이 없는 %s스킬을 차일드스킬로 넣으려한다", skill->name, name);
 
             const BaseSkillRank& childRank = child->ranks.front();
-            if (childRank.rangeType == Range::single && childRank.getSkillElementValue(SkillElement::usedAsParent) == 0) {
-                logDataError("%s스킬의 차일드 스킬인 %s에서 문제발생: 차일드스킬은 single타겟타입이 있음.\n", skill->name, name);
+            if (childRank.rangeType == Range::single &&
+                childRank.getSkillElementValue(SkillElement::usedAsParent) == 0) {
+                logDataError("%s스킬의 차일드 스킬인 %s에서 문제발생: 차일드스킬은 single타겟타입이 있음.\n",
+                             skill->name, name);
             }
             skill->ranks[rankIndex].childSkills.add(condition, {.skill = child});
         });
@@ -204,7 +245,9 @@ void DataReader::loadBaseSkill() {
         readSearches(row, rank);
         readElements(row, rank);
         readEffects(row, rank, rankIndex);
-        allChildren.push_back({&skill, rankIndex, readConditionLists<ChildSkillCondition>(row, Column::children, "", "차일드스킬 (조건) 잘못입력")});
+        allChildren.push_back(
+            {&skill, rankIndex,
+             readConditionLists<ChildSkillCondition>(row, Column::children, "", "차일드스킬 (조건) 잘못입력")});
     });
 
     for (const NamedChildren& children : allChildren) children.link();
@@ -215,7 +258,8 @@ void linkSkillsToObjects() {
     for (const PendingLinks::SkillRank& pending : std::exchange(PendingLinks::get().skillRanks, {})) {
         BaseSkillRank& rank = pending.skill->ranks[pending.index];
         for (const std::string& name : pending.exceptObjects) {
-            rank.exceptObjects.push_back(objectOrProjectile(name, "없는 오브젝트를 exceptObjectpList에 넣으려고 한다. %s"));
+            rank.exceptObjects.push_back(
+                objectOrProjectile(name, "없는 오브젝트를 exceptObjectpList에 넣으려고 한다. %s"));
         }
         for (const std::string& name : pending.onlyObjects) {
             rank.onlyObjects.push_back(objectOrProjectile(name, "없는 오브젝트를 onlyObjectpList에 넣으려고 한다. %s"));

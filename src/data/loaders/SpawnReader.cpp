@@ -110,7 +110,8 @@ bool SpawnReader::readGroup(const StringVector& pieces, ObjectInfo& info) const 
 bool SpawnReader::readWave(const StringVector& pieces, ObjectInfo& info) {
     const auto listAndDelay = split(pieces[objectsPiece], ';', 2);
     if (!listAndDelay) return false;
-    if (!readCounts(listAndDelay->at(0), "스테이지에서 d타입으로 없는 오브젝트를 로딩하려고 했다 %s", info)) return false;
+    if (!readCounts(listAndDelay->at(0), "스테이지에서 d타입으로 없는 오브젝트를 로딩하려고 했다 %s", info))
+        return false;
 
     waveTime_ += parseFloat(listAndDelay->at(1));
     info.firstDelay = waveTime_;

@@ -19,7 +19,27 @@ struct StageColumn {
 };
 
 struct DungeonColumn {
-    enum { rewards = HeadColumn::count, goldMin, goldMax, victory, length, xOffset, reviveFee, minions, elites, bosses, minionCount, eliteCount, bossCount, minionInterval, minionBudget, minionRateFactor, spare1, spare2, count };
+    enum {
+        rewards = HeadColumn::count,
+        goldMin,
+        goldMax,
+        victory,
+        length,
+        xOffset,
+        reviveFee,
+        minions,
+        elites,
+        bosses,
+        minionCount,
+        eliteCount,
+        bossCount,
+        minionInterval,
+        minionBudget,
+        minionRateFactor,
+        spare1,
+        spare2,
+        count
+    };
 };
 
 struct DefenceColumn {
@@ -61,7 +81,9 @@ void readVictory(const TableRow& row, int column, StageRecord& stage) {
     if (victory == VictoryCondition::survival) stage.survivalTime = parseFloat(argument);
     if (victory == VictoryCondition::killGrade) stage.killGrade = parseInt(argument);
     if (victory == VictoryCondition::kill) {
-        stage.victoryObject = orReport(BaseObject::getBaseObject(argument), "%d스테이지에서 없는 오브젝트 (%s)를 승리조건으로 로딩하려고 했다", stage.number, argument);
+        stage.victoryObject =
+            orReport(BaseObject::getBaseObject(argument),
+                     "%d스테이지에서 없는 오브젝트 (%s)를 승리조건으로 로딩하려고 했다", stage.number, argument);
     }
 }
 
@@ -112,7 +134,9 @@ std::vector<DungeonObject> readPool(const TableRow& row, int column) {
         if (!pieces) continue;
 
         const std::string& name = pieces->at(0);
-        const BaseObject* object = orReport(BaseObject::getBaseObject(name), "던전(%d) 오브젝트 데이터 오류 (%s) 없는 오브젝트임", row.integer(HeadColumn::number), name);
+        const BaseObject* object =
+            orReport(BaseObject::getBaseObject(name), "던전(%d) 오브젝트 데이터 오류 (%s) 없는 오브젝트임",
+                     row.integer(HeadColumn::number), name);
         pool.push_back({object, parseFloat(pieces->at(1))});
     }
     return pool;
@@ -148,7 +172,8 @@ void readDefenceRewards(const TableRow& row, StageRecord& stage) {
         stage.rewards.push_back({.type = RewardType::exp, .exp = exp, .count = 1});
     }
     for (const auto& [column, type] : itemColumns) {
-        stage.rewards.push_back({.type = type, .itemGroup = findRewardedGroup(row.text(column), stage.number), .count = 1});
+        stage.rewards.push_back(
+            {.type = type, .itemGroup = findRewardedGroup(row.text(column), stage.number), .count = 1});
     }
 }
 
@@ -201,7 +226,8 @@ void DataReader::loadDefenceStage() {
             .victory = VictoryCondition::defence,
         };
         stage.setDefenceType();
-        for (int column = Column::firstWave; column < Column::exp; ++column) stage.waveGroups.push_back(row.integer(column));
+        for (int column = Column::firstWave; column < Column::exp; ++column)
+            stage.waveGroups.push_back(row.integer(column));
         readDefenceRewards(row, stage);
         StageRecord::defenceStages.push_back(std::move(stage));
     });

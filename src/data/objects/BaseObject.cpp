@@ -3,7 +3,21 @@
 namespace dusk {
 namespace {
 
-constexpr Stat::Att factors[] = {Stat::imageScale, Stat::physicalTakenDamageMod, Stat::magicalTakenDamageMod, Stat::allTakenDamageMod, Stat::globalCoolTime, Stat::bonusGoldMod, Stat::bonusExpMod, Stat::spreadMod, Stat::idleAniSpeed, Stat::CostumeMagicReduce_new, Stat::CostumeExpBonus_new, Stat::CostumeGoldBonus_new, Stat::CostumeSpeedBonus_new, Stat::CostumeManaRegen_new, Stat::CostumeLifeRegen_new};
+constexpr Stat::Att factors[] = {Stat::imageScale,
+                                 Stat::physicalTakenDamageMod,
+                                 Stat::magicalTakenDamageMod,
+                                 Stat::allTakenDamageMod,
+                                 Stat::globalCoolTime,
+                                 Stat::bonusGoldMod,
+                                 Stat::bonusExpMod,
+                                 Stat::spreadMod,
+                                 Stat::idleAniSpeed,
+                                 Stat::CostumeMagicReduce_new,
+                                 Stat::CostumeExpBonus_new,
+                                 Stat::CostumeGoldBonus_new,
+                                 Stat::CostumeSpeedBonus_new,
+                                 Stat::CostumeManaRegen_new,
+                                 Stat::CostumeLifeRegen_new};
 constexpr float defaultDeadEndTime = 10;
 
 }  // namespace
@@ -17,7 +31,9 @@ BaseObject::BaseObject(std::string name, std::string textId, GameObjectType::Typ
     setStatValue(Stat::deadEndTime, ValuesType::base, defaultDeadEndTime);
 }
 
-const BaseObject* BaseObject::getBaseObject(std::string_view name) { return findByName(allBaseObjectMap, name); }
+const BaseObject* BaseObject::getBaseObject(std::string_view name) {
+    return findByName(allBaseObjectMap, name);
+}
 
 const BaseObject* BaseObject::getBaseProjectile(std::string_view name) {
     return findByName(allBaseProjectileMap, name);

@@ -16,7 +16,9 @@ void forEachEffectOf(const ChildSkill& child, const SkillEffectRank::RankOperati
 
 NameMap<SkillEffect> SkillEffect::allSkillEffectMap;
 
-const SkillEffect* SkillEffect::getSkillEffect(std::string_view name) { return findByName(allSkillEffectMap, name); }
+const SkillEffect* SkillEffect::getSkillEffect(std::string_view name) {
+    return findByName(allSkillEffectMap, name);
+}
 
 float SkillEffectRank::getAverageValue(const StatTable* me, const StatTable* target, const StatTable* attacker) const {
     const auto value = [&](Element::Type element) { return getElementValue(element, me, target, attacker); };

@@ -4,6 +4,8 @@ namespace dusk {
 
 NameMap<Background> Background::allBackgroundMap;
 
-const Background* Background::getBackground(std::string_view name) { return findByName(allBackgroundMap, name); }
+const Background* Background::getBackground(std::string_view name) {
+    return findByName(allBackgroundMap, name);
+}
 
 }  // namespace dusk

@@ -37,7 +37,9 @@ std::vector<StageRecord> StageRecord::normalStages;
 std::vector<StageRecord> StageRecord::dungeonFloors;
 std::vector<StageRecord> StageRecord::defenceStages;
 
-void StageRecord::setDefenceType() { defenceType = typeOfNumber(number); }
+void StageRecord::setDefenceType() {
+    defenceType = typeOfNumber(number);
+}
 
 std::string StageRecord::getDefenceName() const {
     const DefenceTier* tier = tierOf(defenceType);

@@ -12,7 +12,9 @@ namespace {
 
 using Kind = DynamicValue::Kind;
 
-bool isOperation(const DynamicValue& token) { return token.kind == Kind::operation; }
+bool isOperation(const DynamicValue& token) {
+    return token.kind == Kind::operation;
+}
 
 /// Cuts the word before the next '.' off the front of `rest`.
 std::string_view takeWord(std::string_view& rest) {
@@ -131,9 +133,13 @@ DynamicValueStruct& DynamicValueStruct::operator*=(float x) {
     return *this;
 }
 
-bool DynamicValueStruct::isOperator(char c) { return getOperatingOrder(c) != 0; }
+bool DynamicValueStruct::isOperator(char c) {
+    return getOperatingOrder(c) != 0;
+}
 
-bool DynamicValueStruct::isNumber(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+bool DynamicValueStruct::isNumber(char c) {
+    return c == '.' || (c >= '0' && c <= '9');
+}
 
 int DynamicValueStruct::getOperatingOrder(char c) {
     if (c == '*' || c == '/') return 4;

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view gameFont = "seoulnamsan_BL.ttf";
 
-bool isLanguage(Global::Type language) { return language >= 0 && language < Global::count; }
+bool isLanguage(Global::Type language) {
+    return language >= 0 && language < Global::count;
+}
 
 std::string assetName(std::string_view prefix, Global::Type language, std::string_view suffix) {
     return fmt::format("{}{}{}", prefix, Global::varToStr(language), suffix);
@@ -34,13 +36,17 @@ std::string GlobalString::getString(std::string_view id) const {
     return std::string(id);
 }
 
-bool GlobalString::hasString(std::string_view id) const { return find(id) != nullptr; }
+bool GlobalString::hasString(std::string_view id) const {
+    return find(id) != nullptr;
+}
 
 void GlobalString::insertString(Global::Type language, std::string_view id, std::string_view text) {
     if (isLanguage(language)) texts_[language].emplace(id, text);
 }
 
-void GlobalString::clear() { texts_ = {}; }
+void GlobalString::clear() {
+    texts_ = {};
+}
 
 std::string GlobalString::getGlobalTypeKE(std::string_view prefix, std::string_view suffix) const {
     return assetName(prefix, language_ == Global::ko ? Global::ko : Global::en, suffix);

@@ -52,10 +52,21 @@ constexpr DisplayName displayNames[] = {
 };
 
 /// Stored as a fraction and shown as a whole percentage.
-constexpr Stat::Att rates[] = {Stat::maxManaMod, Stat::maxLifeMod, Stat::speedMod, Stat::manaRegenMod, Stat::lifeRegenMod, Stat::hitRate, Stat::physicalDodgeRate, Stat::physicalReduceRate, Stat::physicalTakenDamageMod, Stat::magicalResistRate, Stat::magicalReduceRate, Stat::magicalTakenDamageMod, Stat::penRate, Stat::critRate, Stat::haste, Stat::coolHaste, Stat::allReduceRate, Stat::allTakenDamageMod, Stat::allDamageProduct, Stat::critProduct, Stat::manaReduceRate};
+constexpr Stat::Att rates[] = {Stat::maxManaMod,        Stat::maxLifeMod,         Stat::speedMod,
+                               Stat::manaRegenMod,      Stat::lifeRegenMod,       Stat::hitRate,
+                               Stat::physicalDodgeRate, Stat::physicalReduceRate, Stat::physicalTakenDamageMod,
+                               Stat::magicalResistRate, Stat::magicalReduceRate,  Stat::magicalTakenDamageMod,
+                               Stat::penRate,           Stat::critRate,           Stat::haste,
+                               Stat::coolHaste,         Stat::allReduceRate,      Stat::allTakenDamageMod,
+                               Stat::allDamageProduct,  Stat::critProduct,        Stat::manaReduceRate};
 
 /// The bonuses of companion skills are seconds, except for these.
-constexpr Stat::Att companionPercentages[] = {Stat::statpHmWarlockDarkBoltDamage, Stat::statpHmMagicGolemThorns, Stat::statpHmLifeSpeedUp, Stat::statpHmLifeHasteUp, Stat::stateHmBombZombieKnockback, Stat::statpHmZombieBomb, Stat::statecHmSkeletonDefense, Stat::statpHmImpIceBlastShortRange, Stat::stateccHmImpIceBlastShort, Stat::statpHmLureStunCooltime, Stat::statpHmSuccubusSupportLife, Stat::statpHmSuccubusSupportMana, Stat::stateHmWereWolfCrasherDam};
+constexpr Stat::Att companionPercentages[] = {
+    Stat::statpHmWarlockDarkBoltDamage, Stat::statpHmMagicGolemThorns,      Stat::statpHmLifeSpeedUp,
+    Stat::statpHmLifeHasteUp,           Stat::stateHmBombZombieKnockback,   Stat::statpHmZombieBomb,
+    Stat::statecHmSkeletonDefense,      Stat::statpHmImpIceBlastShortRange, Stat::stateccHmImpIceBlastShort,
+    Stat::statpHmLureStunCooltime,      Stat::statpHmSuccubusSupportLife,   Stat::statpHmSuccubusSupportMana,
+    Stat::stateHmWereWolfCrasherDam};
 
 bool isAmong(Stat::Att attribute, std::span<const Stat::Att> attributes) {
     return std::find(attributes.begin(), attributes.end(), attribute) != attributes.end();
@@ -70,7 +81,9 @@ bool isCostumeFactor(Stat::Att attribute) {
     return attribute >= Stat::CostumeExpBonus_new && attribute <= Stat::CostumeLifeRegen_new;
 }
 
-bool isCompanionSkillBonus(Stat::Att attribute) { return attribute >= Stat::statsHmDoubleStab && attribute < Stat::max; }
+bool isCompanionSkillBonus(Stat::Att attribute) {
+    return attribute >= Stat::statsHmDoubleStab && attribute < Stat::max;
+}
 
 }  // namespace
 
@@ -127,14 +140,18 @@ std::string ValueSetting::makeElements(bool withName, Stat::Att attribute, float
     return name + ":" + text;
 }
 
-float ValueSetting::round(float x) { return std::floor(x + 0.5f); }
+float ValueSetting::round(float x) {
+    return std::floor(x + 0.5f);
+}
 
 float ValueSetting::calcDecimal(float x, int digits) {
     const float scale = std::round(std::pow(10.0f, static_cast<float>(std::max(digits, 0))));
     return round(x * scale) / scale;
 }
 
-bool ValueSetting::compareFloat(float a, float b) { return std::abs(a - b) <= std::numeric_limits<float>::epsilon(); }
+bool ValueSetting::compareFloat(float a, float b) {
+    return std::abs(a - b) <= std::numeric_limits<float>::epsilon();
+}
 
 void ValueSetting::setReforgeRan(float& min, float& max, float low, float high) {
     const float width = max - min;

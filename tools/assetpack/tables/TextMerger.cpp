@@ -83,6 +83,8 @@ void TextMerger::addLine(const std::string& fileName, const std::string& place, 
     rows_ += id + "," + fileName + line.substr(id.size()) + "\n";
 }
 
-std::string TextMerger::table() const { return "id,note," + languageColumns + "\n" + rows_; }
+std::string TextMerger::table() const {
+    return "id,note," + languageColumns + "\n" + rows_;
+}
 
 }  // namespace dusk::pack
