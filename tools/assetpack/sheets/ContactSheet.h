@@ -1,0 +1,14 @@
+#pragma once
+
+#include "assetpack/sheets/Gallery.h"
+
+namespace dusk::pack {
+
+/// The pictures side by side on a dark ground, each over its name; large ones are shown smaller.
+Bitmap contactSheet(const std::vector<NamedBitmap>& pictures);
+
+/// The pictures of the sheet called `filter`; failing that, those whose name or recipe file contains it.
+/// Throws std::runtime_error when there are none.
+std::vector<Picture> selectPictures(const Gallery& gallery, const std::string& filter);
+
+}  // namespace dusk::pack
