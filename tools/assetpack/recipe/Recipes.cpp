@@ -49,6 +49,19 @@ const Definition* Recipes::find(const std::string& name) const {
     return found == definitions_.end() ? nullptr : &found->second;
 }
 
+void Recipes::forEachAsset(const AssetHandler& handle) const {
+    for (const auto& file : files_) {
+        Scope fileScope;
+        runScript(file, fileScope, [&](const std::string& text, const Line& line, Scope& outer) {
+            const std::size_t bar = std::min(text.find('|'), text.size());
+            const Call head(text.substr(0, bar));
+            Scope scope(&outer);
+            scope.seed(head.name);
+            handle(head, text.substr(bar), line, scope);
+        });
+    }
+}
+
 void Recipes::runCalls(std::string_view text, const std::vector<Line>& body, Scope& scope,
                        const CallHandler& handle) const {
     for (const std::string& piece : splitOutside(text, '|')) {

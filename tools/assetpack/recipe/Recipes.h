@@ -29,6 +29,10 @@ public:
     /// Each file's statements, without the definitions, in the order of the file names.
     const std::vector<std::vector<Line>>& files() const { return files_; }
 
+    /// Runs the files, whose statements each describe one asset as "NAME options | calls".
+    using AssetHandler = std::function<void(const Call& head, const std::string& calls, const Line& line, Scope& scope)>;
+    void forEachAsset(const AssetHandler& handle) const;
+
     /// Runs the calls of `text` (separated by '|') and of `body`. A call of a definition runs its body with the
     /// arguments bound; `handle` gets every other call.
     using CallHandler = std::function<void(const Call& call, const Scope& scope)>;
