@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assetpack/Steps.h"
+#include "assetpack/sheets/ContactSheet.h"
 
 namespace dusk::pack {
 namespace {
@@ -19,9 +20,17 @@ int buildAssets(const std::string& contentFolder, const std::string& assetsFolde
     return report.errors.empty() ? 0 : 1;
 }
 
+int showPictures(const std::string& contentFolder, const std::string& filter, const std::string& file) {
+    const Studio studio{Content(contentFolder)};
+    writeFile(file, contactSheet(rasteriseAll(selectPictures(studio, filter))).encode(file));
+    return 0;
+}
+
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 2) return buildAssets(arguments[0], arguments[1]);
-    std::fputs("usage: assetpack CONTENT_DIR OUT_DIR\n", stderr);
+    if (arguments.size() == 4 && arguments[1] == "--show") return showPictures(arguments[0], arguments[2], arguments[3]);
+    std::fputs("usage: assetpack CONTENT_DIR OUT_DIR\n"
+               "       assetpack CONTENT_DIR --show SHEET|NAME|RECIPE_FILE|kit CONTACT_SHEET.png\n", stderr);
     return 2;
 }
 

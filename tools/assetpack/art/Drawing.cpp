@@ -5,13 +5,10 @@
 #include <algorithm>
 
 namespace dusk::pack {
-namespace {
 
 std::string matrixText(const cairo_matrix_t& m) {
     return fmt::format("matrix({:g} {:g} {:g} {:g} {:g} {:g})", m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
 }
-
-}  // namespace
 
 void Drawing::add(Drawing layer) {
     const bool isOnlySvg =

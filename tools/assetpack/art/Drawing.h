@@ -56,4 +56,7 @@ struct Drawing {
     std::string fingerprint() const;
 };
 
+/// The matrix as the value of an SVG transform attribute.
+std::string matrixText(const cairo_matrix_t& matrix);
+
 }  // namespace dusk::pack

@@ -15,18 +15,18 @@ namespace {
 /// An isolated layer may reach beyond its box by this share of the box's shorter side, plus its finishes' radii.
 constexpr double overhang = 0.3;
 
-void drawSvg(cairo_t* painter, const std::string& elements) {
+void drawSvg(const Bitmap& target, const std::string& elements, const cairo_matrix_t& toPixels) {
     if (elements.empty()) return;
     const std::string document =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" overflow="visible" stroke-linejoin="round" stroke-linecap="round">)" +
-        Palette::gradientsUsedBy(elements) + elements + "</svg>";
+        R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-linejoin="round" stroke-linecap="round">)" +
+        Palette::gradientsUsedBy(elements) + "<g transform=\"" + matrixText(toPixels) + "\">" + elements + "</g></svg>";
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
         g_object_unref);
-    const RsvgRectangle viewport{0, 0, 100, 100};
-    if (handle && rsvg_handle_render_document(handle.get(), painter, &viewport, &error)) return;
+    const RsvgRectangle viewport{0, 0, static_cast<double>(target.width()), static_cast<double>(target.height())};
+    if (handle && rsvg_handle_render_document(handle.get(), target.painter().get(), &viewport, &error)) return;
 
     const std::string problem = error ? error->message : "it cannot be drawn";
     g_clear_error(&error);
@@ -36,10 +36,8 @@ void drawSvg(cairo_t* painter, const std::string& elements) {
 void draw(const Bitmap& target, const Drawing& drawing, const cairo_matrix_t& parentToPixels);
 
 void drawContents(const Bitmap& target, const Drawing& drawing, const cairo_matrix_t& toPixels) {
-    const Painter painter = target.painter();
-    cairo_set_matrix(painter.get(), &toPixels);
-    drawSvg(painter.get(), drawing.svg);
-    if (drawing.lettering) drawSvg(painter.get(), letteringSvg(*drawing.lettering, drawing.width, drawing.height));
+    drawSvg(target, drawing.svg, toPixels);
+    if (drawing.lettering) drawSvg(target, letteringSvg(*drawing.lettering, drawing.width, drawing.height), toPixels);
     for (const Drawing& child : drawing.children) draw(target, child, toPixels);
 }
 

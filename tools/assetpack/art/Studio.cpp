@@ -87,8 +87,7 @@ Drawing Studio::compose(const std::string& name, Extent size, std::string_view l
     Drawing picture;
     picture.width = size.width;
     picture.height = size.height;
-    paint(picture, std::string(layers), {}, scope);
-    paintBody(picture, body, scope);
+    paint(picture, std::string(layers), body, scope);
     return picture;
 }
 
@@ -120,19 +119,25 @@ void Studio::paint(Drawing& target, const std::string& text, const std::vector<L
     const auto pieces = splitOutside(text, '|');
     for (const std::string& piece : pieces) {
         const Call call(piece);
-        const bool ownsBody = &piece == &pieces.back();
         if (isShape(call)) {
             target.addSvg(shapeSvg(call, scope, palette_));
-            if (ownsBody) paintBody(target, body, scope);
         } else if (call.name == "letters") {
             target.lettering = letteringOf(scope);
         } else if (call.name == "seed") {
             scope.seed(piece);
+        } else if (&piece == &pieces.back() && isContainer(call)) {
+            return addLayer(target, call, body, scope);
         } else {
-            static const std::vector<Line> noBody;
-            addLayer(target, call, ownsBody ? body : noBody, scope);
+            addLayer(target, call, {}, scope);
         }
     }
+    paintBody(target, body, scope);
+}
+
+/// A definition that draws nothing itself holds the statements below its call.
+bool Studio::isContainer(const Call& call) const {
+    const Definition* definition = recipes_.find(call.name);
+    return definition && definition->line.body.empty();
 }
 
 void Studio::addLayer(Drawing& parent, const Call& call, const std::vector<Line>& body, const Scope& scope) const {
@@ -144,14 +149,9 @@ void Studio::addLayer(Drawing& parent, const Call& call, const std::vector<Line>
     Drawing layer = options.makeLayer(signature.units, signature.finishes);
 
     Scope own(&scope);
-    bindArguments(signature.parameters, arguments, own);
     setBox(own, layer.width, layer.height);
-    paintBody(layer, definition->line.body, own);
-
-    // The statements below a call draw inside its layer, but see the caller's variables, not the definition's.
-    Scope inside(&scope);
-    setBox(inside, layer.width, layer.height);
-    paintBody(layer, body, inside);
+    bindArguments(signature.parameters, arguments, own);
+    paintBody(layer, isContainer(call) ? body : definition->line.body, own);
     options.addTo(parent, std::move(layer));
 }
 

@@ -30,6 +30,7 @@ private:
     void paint(Drawing& target, const std::string& text, const std::vector<Line>& body, Scope& scope) const;
     void paintBody(Drawing& target, const std::vector<Line>& body, Scope& scope) const;
     void addLayer(Drawing& parent, const Call& call, const std::vector<Line>& body, const Scope& scope) const;
+    bool isContainer(const Call& call) const;
     Lettering letteringOf(const Scope& scope) const;
 
     Recipes recipes_;

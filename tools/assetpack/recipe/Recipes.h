@@ -26,6 +26,8 @@ public:
 
     const Definition* find(const std::string& name) const;
 
+    const std::map<std::string, Definition>& definitions() const { return definitions_; }
+
     /// Each file's statements, without the definitions, in the order of the file names.
     const std::vector<std::vector<Line>>& files() const { return files_; }
 

@@ -34,6 +34,20 @@ void drawCell(cairo_t* painter, const NamedBitmap& picture, const PixelRect& cel
     cairo_restore(painter);
 }
 
+std::vector<Picture> kitSamples(const Studio& studio) {
+    constexpr Extent iconSize{92, 92}, stripSize{192, 64};
+    std::vector<Picture> samples;
+    for (const auto& [name, definition] : studio.recipes().definitions()) {
+        const Call& header = definition.header;
+        if (!definition.line.place.starts_with("kit/")) continue;
+        const std::string sample = header.hasFlag("words") ? " Dusk" : header.hasFlag("symbol") ? " sword" : "";
+        const Extent size = header.hasFlag("emblem") ? iconSize : stripSize;
+        samples.push_back({name, definition.line.place, studio.compose(name, size, name + sample, {}, Scope())});
+    }
+    std::stable_partition(samples.begin(), samples.end(), [&](auto& p) { return p.drawing.width == iconSize.width; });
+    return samples;
+}
+
 }  // namespace
 
 Bitmap contactSheet(const std::vector<NamedBitmap>& pictures) {
@@ -59,7 +73,9 @@ Bitmap contactSheet(const std::vector<NamedBitmap>& pictures) {
     return page;
 }
 
-std::vector<Picture> selectPictures(const Gallery& gallery, const std::string& filter) {
+std::vector<Picture> selectPictures(const Studio& studio, const std::string& filter) {
+    if (filter == "kit") return kitSamples(studio);
+    const Gallery gallery(studio);
     if (const auto sheet = gallery.sheets.find(filter); sheet != gallery.sheets.end()) return sheet->second;
 
     std::vector<Picture> selected;

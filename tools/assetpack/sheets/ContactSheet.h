@@ -8,7 +8,7 @@ namespace dusk::pack {
 Bitmap contactSheet(const std::vector<NamedBitmap>& pictures);
 
 /// The pictures of the sheet called `filter`; failing that, those whose name or recipe file contains it.
-/// Throws std::runtime_error when there are none.
-std::vector<Picture> selectPictures(const Gallery& gallery, const std::string& filter);
+/// "kit" gives a sample of each of the kit's layers. Throws std::runtime_error when there are none.
+std::vector<Picture> selectPictures(const Studio& studio, const std::string& filter);
 
 }  // namespace dusk::pack
