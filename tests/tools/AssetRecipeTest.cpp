@@ -53,8 +53,10 @@ protected:
         }
     }
 
+    PlistDict framesOf(const std::string& sheet) const { return parsePlist(asset(sheet + ".plist")).value()["frames"].asDict(); }
+
     /// The top left pixel of a frame, as 0xRRGGBBAA.
-    unsigned firstPixel(const std::string& sheet, const Plist& frame) const {
+    unsigned firstPixel(const std::string& sheet, const PlistDict& frame) const {
         int x = 0, y = 0, width = 0, height = 0;
         std::sscanf(frame["frame"].asString().c_str(), "{{%d,%d}", &x, &y);
         const std::string file = asset(sheet + ".webp");
@@ -73,14 +75,28 @@ TEST_F(AssetRecipes, ASheetGathersTrimmedFramesAndVariantsFromSeveralFiles) {
     write("b.art", "sheet ui\nfor i,color in 1,red 2,blue: dot_${pad(i,2)} ${i*8} fill $color\n");
     ASSERT_EQ(firstError(), "");
 
-    const Plist sheet = *Plist::parse(asset("ui.plist"));
-    const Plist& mark = sheet["frames"]["mark.png"];
+    const PlistDict frames = framesOf("ui");
+    const PlistDict& mark = frames["mark.png"].asDict();
     EXPECT_THAT(mark["frame"].asString(), testing::EndsWith("{20,10}}"));
     EXPECT_EQ(mark["offset"].asString(), "{130,-70}");
     EXPECT_EQ(mark["sourceSize"].asString(), "{400,200}");
     EXPECT_EQ(firstPixel("ui", mark), 0xff000099) << "alpha is straight";
-    EXPECT_EQ(firstPixel("ui", sheet["frames"]["dot_02.png"]), 0x0000ffffu);
-    EXPECT_EQ(firstPixel("other", (*Plist::parse(asset("other.plist")))["frames"]["mark_dim.png"]), 0x80000099);
+    EXPECT_EQ(firstPixel("ui", frames["dot_02.png"].asDict()), 0x0000ffffu);
+    EXPECT_EQ(firstPixel("other", framesOf("other")["mark_dim.png"].asDict()), 0x80000099);
+}
+
+TEST_F(AssetRecipes, ALongCaptionShrinksToItsBoxAndLosesNoLetters) {
+    write("text/shop.csv", "id,note,ko,en\ng_long,,,\"HHHHHHHHHHHHHHH, HHHHHHHHHHHHHHH\"\n");
+    write("a.art",
+          "def text words color=red px=30 align=center edge=0 ink=blue font=Serif\n"
+          "  letters\n"
+          "sheet ui\n"
+          "caption 400x40 text g_long 200x40\n");
+    ASSERT_EQ(firstError(), "");
+
+    int width = 0;
+    std::sscanf(framesOf("ui")["caption.png"].asDict()["frame"].asString().c_str(), "{{%*d,%*d},{%d", &width);
+    EXPECT_NEAR(width, 200, 3);
 }
 
 TEST_F(AssetRecipes, OnlyWhatChangedIsMadeAgainAndStaleFilesGo) {
@@ -102,7 +118,7 @@ TEST_F(AssetRecipes, ErrorsNameTheStatementAndAreReportedUntilMended) {
         {"a 8 fil", "unknown layer \"fil\""},
         {"a 8 fill mauve", "unknown colour \"mauve\""},
         {"a 8 fill colour=red", "unknown parameter"},
-        {"a 8 fill size=${w/}", "a value is missing"},
+        {"a 8 fill size=w/", "a value is missing"},
         {"a 8 fill +shiny", "unknown variant"},
         {"for i in 1..2: a 8 fill", "is also drawn at"},
         {"a 8 <rect <", "bad SVG"},
@@ -117,7 +133,7 @@ TEST_F(AssetRecipes, ABurstGetsTheCapacityToGiveOffItsCount) {
     write("a.fx", "def pop color\n  emit p_dot $color count=10 life=0.5 time=0.1 size=30~5>4\nhit layer=-99 | pop blue\n");
     ASSERT_EQ(firstError(), "");
     const std::string effect = asset("hit.plist");
-    EXPECT_EQ((*Plist::parse(effect))["layerOrder"].asInt(), -99);
+    EXPECT_EQ(parsePlist(effect).value()["layerOrder"].asInt(), -99);
     EXPECT_THAT(effect, AllOf(HasSubstr("maxParticles</key><integer>50<"), HasSubstr("startParticleSizeVariance</key><integer>5<"),
                               HasSubstr("finishColorAlpha</key><integer>0<")));
 }

@@ -68,8 +68,10 @@ Glyphs layOut(const Lettering& lettering) {
     const bool isOneLine = pango_layout_get_line_count(layout.get()) == 1;
     const double baseline = pango_units_to_double(pango_layout_get_baseline(layout.get()));
 
-    const Bitmap scratch(1, 1);
-    const Painter painter = scratch.painter();
+    // On a surface with bounds, cairo would drop the glyphs that lie far outside them.
+    cairo_surface_t* boundless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    const Painter painter(cairo_create(boundless), cairo_destroy);
+    cairo_surface_destroy(boundless);
     pango_cairo_layout_path(painter.get(), layout.get());
     return {pathData(painter.get()), static_cast<double>(logical.width),
             isOneLine ? baseline - capitalsMiddle : ink.y + ink.height / 2.0, static_cast<double>(ink.height)};
