@@ -12,16 +12,14 @@ std::vector<std::vector<std::string>> splitRows(const std::string& csv) {
     std::vector<std::vector<std::string>> rows{{""}};
     bool quoted = false;
     for (std::size_t i = 0; i < csv.size(); ++i) {
-        if (csv[i] == '"' && !(quoted && csv[i + 1] == '"')) {
+        if (csv[i] == '"') {
             quoted = !quoted;
         } else if (csv[i] == ',' && !quoted) {
             rows.back().emplace_back();
-        } else if (csv[i] == '\n') {
+        } else if (csv[i] == '\n' && !quoted) {
             rows.push_back({""});
-            quoted = false;
         } else if (csv[i] != '\r') {
             rows.back().back() += csv[i];
-            if (csv[i] == '"') ++i;
         }
     }
     std::erase_if(rows, [](const auto& row) { return row[0].empty() || row[0].starts_with('#'); });
