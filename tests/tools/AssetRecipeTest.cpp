@@ -53,7 +53,9 @@ protected:
         }
     }
 
-    PlistDict framesOf(const std::string& sheet) const { return parsePlist(asset(sheet + ".plist")).value()["frames"].asDict(); }
+    PlistDict framesOf(const std::string& sheet) const {
+        return parsePlist(asset(sheet + ".plist")).value()["frames"].asDict();
+    }
 
     /// The top left pixel of a frame, as 0xRRGGBBAA.
     unsigned firstPixel(const std::string& sheet, const PlistDict& frame) const {
@@ -114,15 +116,14 @@ TEST_F(AssetRecipes, OnlyWhatChangedIsMadeAgainAndStaleFilesGo) {
 }
 
 TEST_F(AssetRecipes, ErrorsNameTheStatementAndAreReportedUntilMended) {
-    const std::pair<const char*, const char*> faults[] = {
-        {"a 8 fil", "unknown layer \"fil\""},
-        {"a 8 fill mauve", "unknown colour \"mauve\""},
-        {"a 8 fill colour=red", "unknown parameter"},
-        {"a 8 fill size=w/", "a value is missing"},
-        {"a 8 fill +shiny", "unknown variant"},
-        {"for i in 1..2: a 8 fill", "is also drawn at"},
-        {"a 8 <rect <", "bad SVG"},
-        {"a 8 loop\ndef loop\n  loop", "uses itself"}};
+    const std::pair<const char*, const char*> faults[] = {{"a 8 fil", "unknown layer \"fil\""},
+                                                          {"a 8 fill mauve", "unknown colour \"mauve\""},
+                                                          {"a 8 fill colour=red", "unknown parameter"},
+                                                          {"a 8 fill size=w/", "a value is missing"},
+                                                          {"a 8 fill +shiny", "unknown variant"},
+                                                          {"for i in 1..2: a 8 fill", "is also drawn at"},
+                                                          {"a 8 <rect <", "bad SVG"},
+                                                          {"a 8 loop\ndef loop\n  loop", "uses itself"}};
     for (const auto& [statement, problem] : faults) {
         write("bad.art", std::string("sheet ui\n") + statement + "\n");
         for (int run = 0; run < 2; ++run) EXPECT_THAT(firstError(), AllOf(HasSubstr("bad.art:2"), HasSubstr(problem)));
@@ -130,23 +131,27 @@ TEST_F(AssetRecipes, ErrorsNameTheStatementAndAreReportedUntilMended) {
 }
 
 TEST_F(AssetRecipes, ABurstGetsTheCapacityToGiveOffItsCount) {
-    write("a.fx", "def pop color\n  emit p_dot $color count=10 life=0.5 time=0.1 size=30~5>4\nhit layer=-99 | pop blue\n");
+    write("a.fx",
+          "def pop color\n  emit p_dot $color count=10 life=0.5 time=0.1 size=30~5>4\nhit layer=-99 | pop blue\n");
     ASSERT_EQ(firstError(), "");
     const std::string effect = asset("hit.plist");
     EXPECT_EQ(parsePlist(effect).value()["layerOrder"].asInt(), -99);
-    EXPECT_THAT(effect, AllOf(HasSubstr("maxParticles</key><integer>50<"), HasSubstr("startParticleSizeVariance</key><integer>5<"),
+    EXPECT_THAT(effect, AllOf(HasSubstr("maxParticles</key><integer>50<"),
+                              HasSubstr("startParticleSizeVariance</key><integer>5<"),
                               HasSubstr("finishColorAlpha</key><integer>0<")));
 }
 
 TEST_F(AssetRecipes, ALoudLoopHasItsExactLengthNeverClipsAndIsReproducible) {
-    write("a.snd", "instrument buzz wave=saw release=1\nloop volume=9 bpm=240 chords=\"a2m f2\" | buzz ^1+^3+^5 gain=50\n");
+    write("a.snd",
+          "instrument buzz wave=saw release=1\nloop volume=9 bpm=240 chords=\"a2m f2\" | buzz ^1+^3+^5 gain=50\n");
     ASSERT_EQ(firstError(), "");
     const std::string first = asset("loop.ogg");
     EXPECT_EQ(build("2").made, 1);
     EXPECT_TRUE(asset("loop.ogg") == first);
 
     SF_INFO format{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(assetPath("loop.ogg").c_str(), SFM_READ, &format), sf_close);
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(assetPath("loop.ogg").c_str(), SFM_READ, &format),
+                                                             sf_close);
     ASSERT_TRUE(file);
     std::vector<float> samples(3 * format.samplerate);
     EXPECT_EQ(sf_read_float(file.get(), samples.data(), samples.size()), 2 * format.samplerate);

@@ -28,9 +28,12 @@ int showPictures(const std::string& contentFolder, const std::string& filter, co
 
 int run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 2) return buildAssets(arguments[0], arguments[1]);
-    if (arguments.size() == 4 && arguments[1] == "--show") return showPictures(arguments[0], arguments[2], arguments[3]);
-    std::fputs("usage: assetpack CONTENT_DIR OUT_DIR\n"
-               "       assetpack CONTENT_DIR --show SHEET|NAME|RECIPE_FILE|kit CONTACT_SHEET.png\n", stderr);
+    if (arguments.size() == 4 && arguments[1] == "--show")
+        return showPictures(arguments[0], arguments[2], arguments[3]);
+    std::fputs(
+        "usage: assetpack CONTENT_DIR OUT_DIR\n"
+        "       assetpack CONTENT_DIR --show SHEET|NAME|RECIPE_FILE|kit CONTACT_SHEET.png\n",
+        stderr);
     return 2;
 }
 

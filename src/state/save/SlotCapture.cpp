@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <ctime>
+#include <iomanip>
 #include <iterator>
+#include <sstream>
 
 #include "data/items/EnchantGroup.h"
 #include "data/skills/BaseSkill.h"
@@ -42,8 +44,9 @@ std::string decimal(float value) {
 std::string localTime(const char* format) {
     const std::time_t now = clocks::wall();
     std::tm local{};
-    char text[32];
-    return {text, localtime_r(&now, &local) ? std::strftime(text, sizeof text, format, &local) : 0};
+    std::ostringstream text;
+    if (localtime_r(&now, &local)) text << std::put_time(&local, format);
+    return text.str();
 }
 
 PlistDict entryWith(const char* key, std::string value) {

@@ -14,7 +14,8 @@ void Drawing::add(Drawing layer) {
     const bool isOnlySvg =
         layer.children.empty() && !layer.lettering && layer.finishes.empty() && layer.blend == CAIRO_OPERATOR_OVER;
     if (!isOnlySvg) return children.push_back(std::move(layer));
-    addSvg(fmt::format(R"(<g transform="{}" opacity="{:g}">{}</g>)", matrixText(layer.toParent), layer.opacity, layer.svg));
+    addSvg(fmt::format(R"(<g transform="{}" opacity="{:g}">{}</g>)", matrixText(layer.toParent), layer.opacity,
+                       layer.svg));
 }
 
 void Drawing::addSvg(const std::string& elements) {

@@ -124,7 +124,8 @@ void bevel(const Bitmap& bitmap, double radius) {
     const Plane height = Plane(bitmap).blur(radius);
     forEachPixel(bitmap, [&](Pixel& pixel, int x, int y) {
         if (pixel.a == 0) return;
-        const double slope = (height.at(x + 1, y) - height.at(x - 1, y)) * 0.5 + height.at(x, y + 1) - height.at(x, y - 1);
+        const double slope =
+            (height.at(x + 1, y) - height.at(x - 1, y)) * 0.5 + height.at(x, y + 1) - height.at(x, y - 1);
         paintInside(pixel, slope > 0 ? light : dark, std::abs(slope) * std::max(radius, 1.0) * 0.65);
     });
 }

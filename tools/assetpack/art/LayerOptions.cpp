@@ -8,17 +8,16 @@
 namespace dusk::pack {
 namespace {
 
-const std::map<std::string, Finish> defaultFinishes = {
-    {"outline", {Finish::Kind::outline, 2, {0.05, 0.03, 0.08}}},
-    {"shadow", {Finish::Kind::shadow, 4, {0, 0, 0, 0.7}}},
-    {"glow", {Finish::Kind::glow, 8, {1, 0.8, 0.35}}},
-    {"rim", {Finish::Kind::rim, 8, {0, 0, 0, 0.7}}},
-    {"bevel", {Finish::Kind::bevel, 3, {}}},
-    {"blur", {Finish::Kind::blur, 4, {}}},
-    {"grain", {Finish::Kind::grain, 0.2, {}}},
-    {"grey", {Finish::Kind::grey, 1, {}}},
-    {"tint", {Finish::Kind::tint, 1, {1, 1, 1}}},
-    {"bright", {Finish::Kind::bright, 1.25, {}}}};
+const std::map<std::string, Finish> defaultFinishes = {{"outline", {Finish::Kind::outline, 2, {0.05, 0.03, 0.08}}},
+                                                       {"shadow", {Finish::Kind::shadow, 4, {0, 0, 0, 0.7}}},
+                                                       {"glow", {Finish::Kind::glow, 8, {1, 0.8, 0.35}}},
+                                                       {"rim", {Finish::Kind::rim, 8, {0, 0, 0, 0.7}}},
+                                                       {"bevel", {Finish::Kind::bevel, 3, {}}},
+                                                       {"blur", {Finish::Kind::blur, 4, {}}},
+                                                       {"grain", {Finish::Kind::grain, 0.2, {}}},
+                                                       {"grey", {Finish::Kind::grey, 1, {}}},
+                                                       {"tint", {Finish::Kind::tint, 1, {1, 1, 1}}},
+                                                       {"bright", {Finish::Kind::bright, 1.25, {}}}};
 
 const std::map<std::string, cairo_operator_t> blends = {{"inside", CAIRO_OPERATOR_ATOP},
                                                         {"behind", CAIRO_OPERATOR_DEST_OVER},

@@ -34,9 +34,8 @@ Signature signatureOf(const Call& header, const Scope& scope, const Palette& pal
 /// Hands the call's options to `options` and answers the rest. Parameters without a default take the first bare
 /// words, whatever those look like.
 std::vector<Argument> sortArguments(const Call& call, const Signature& signature, LayerOptions& options) {
-    auto required = std::count_if(signature.parameters.begin(), signature.parameters.end(), [&](const Argument& p) {
-        return p.key.empty() && call.option(p.value, "").empty();
-    });
+    auto required = std::count_if(signature.parameters.begin(), signature.parameters.end(),
+                                  [&](const Argument& p) { return p.key.empty() && call.option(p.value, "").empty(); });
     std::vector<Argument> arguments;
     for (const Argument& argument : call.arguments) {
         const bool isRequired = argument.key.empty() && required-- > 0;
@@ -73,7 +72,8 @@ void Studio::declare(const Call& call) {
     }
     Call options = call;
     options.arguments.erase(options.arguments.begin());
-    if (!variants_.emplace(call.arguments[0].value, options).second) throw std::runtime_error("the variant exists already");
+    if (!variants_.emplace(call.arguments[0].value, options).second)
+        throw std::runtime_error("the variant exists already");
 }
 
 Drawing Studio::compose(const std::string& name, Extent size, std::string_view layers, const std::vector<Line>& body,

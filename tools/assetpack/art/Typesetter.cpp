@@ -32,7 +32,8 @@ std::string withFallback(const std::string& font, const std::string& language) {
 }
 
 std::string pathData(cairo_t* painter) {
-    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(painter), cairo_path_destroy);
+    const std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path(cairo_copy_path(painter),
+                                                                            cairo_path_destroy);
     std::string data;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
         data += "MLCZ"[path->data[i].header.type];

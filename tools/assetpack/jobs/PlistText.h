@@ -29,7 +29,8 @@ inline std::string dictionary(const std::string& entries) {
 }
 
 inline std::string document(const std::string& rootEntries) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + dictionary(rootEntries) + "</plist>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + dictionary(rootEntries) +
+           "</plist>\n";
 }
 
 }  // namespace dusk::pack::plist

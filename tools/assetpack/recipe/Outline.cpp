@@ -23,7 +23,8 @@ bool goesOn(const std::string& text) {
 
 /// Turns "for ...: statement" into a line with a body, and answers the innermost statement.
 Line& unfold(Line& line) {
-    const bool isControl = line.text.starts_with("for ") || line.text.starts_with("if ") || line.text.starts_with("else:");
+    const bool isControl =
+        line.text.starts_with("for ") || line.text.starts_with("if ") || line.text.starts_with("else:");
     const std::size_t colon = line.text.find(": ");
     if (!isControl || colon == nowhere) return line;
     line.body.push_back({line.place, std::string(trimmed(std::string_view(line.text).substr(colon + 2))), {}});

@@ -7,7 +7,9 @@
 namespace dusk::pack {
 
 void bindArguments(const std::vector<Argument>& declared, const std::vector<Argument>& given, Scope& scope) {
-    const auto nameOf = [](const Argument& parameter) { return parameter.key.empty() ? parameter.value : parameter.key; };
+    const auto nameOf = [](const Argument& parameter) {
+        return parameter.key.empty() ? parameter.value : parameter.key;
+    };
     std::vector<const std::string*> values(declared.size());
     for (const Argument& argument : given) {
         if (argument.key.empty()) continue;

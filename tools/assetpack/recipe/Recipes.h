@@ -32,7 +32,8 @@ public:
     const std::vector<std::vector<Line>>& files() const { return files_; }
 
     /// Runs the files, whose statements each describe one asset as "NAME options | calls".
-    using AssetHandler = std::function<void(const Call& head, const std::string& calls, const Line& line, Scope& scope)>;
+    using AssetHandler =
+        std::function<void(const Call& head, const std::string& calls, const Line& line, Scope& scope)>;
     void forEachAsset(const AssetHandler& handle) const;
 
     /// Runs the calls of `text` (separated by '|') and of `body`. A call of a definition runs its body with the

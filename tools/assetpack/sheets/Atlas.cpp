@@ -64,7 +64,8 @@ int Atlas::arrange(int width) {
     int height = 0;
     for (PixelRect* rect : rects) {
         const int across = rect->width + 2 * border, down = rect->height + 2 * border;
-        auto gap = std::find_if(gaps.begin(), gaps.end(), [&](auto& g) { return g.width >= across && g.height >= down; });
+        auto gap =
+            std::find_if(gaps.begin(), gaps.end(), [&](auto& g) { return g.width >= across && g.height >= down; });
         if (gap == gaps.end()) {
             gap = gaps.insert(gaps.end(), {0, height, width, down});
             height += down;
@@ -84,9 +85,10 @@ std::string Atlas::frameXml(const Entry& entry) {
     const double up = (source.height - placed.height) / 2.0 - source.y;
     const auto pair = [](double first, double second) { return fmt::format("{{{:g},{:g}}}", first, second); };
     const std::string frame = "{" + pair(placed.x, placed.y) + "," + pair(placed.width, placed.height) + "}";
-    return plist::entry(name, plist::dictionary(plist::entry("frame", plist::text(frame)) +
-                                                plist::entry("offset", plist::text(pair(right, up))) +
-                                                plist::entry("sourceSize", plist::text(pair(source.width, source.height)))));
+    return plist::entry(name,
+                        plist::dictionary(plist::entry("frame", plist::text(frame)) +
+                                          plist::entry("offset", plist::text(pair(right, up))) +
+                                          plist::entry("sourceSize", plist::text(pair(source.width, source.height)))));
 }
 
 std::string Atlas::plist(const std::string& textureFileName) const {

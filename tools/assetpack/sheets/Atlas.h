@@ -18,8 +18,8 @@ class Atlas {
 public:
     struct Entry {
         std::string name;
-        PixelRect source;   ///< The untrimmed size, and where in it the kept part begins.
-        PixelRect placed;   ///< The kept part in the texture.
+        PixelRect source;  ///< The untrimmed size, and where in it the kept part begins.
+        PixelRect placed;  ///< The kept part in the texture.
     };
 
     static constexpr int largestSide = 4096;

@@ -52,9 +52,10 @@ std::vector<std::string> makeFont(const FontRecipe& font, const std::string& pag
         const auto& [id, source, placed] = atlas.entries()[i];
         const bool isBlank = placed.width == 1 && placed.height == 1;
         const long advance = std::lround(advanceOf(*glyphs[i].drawing.lettering) + font.style.edgeWidth / 2);
-        text += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
-                            id, placed.x, placed.y, placed.width, placed.height, isBlank ? 0 : source.x - margin,
-                            isBlank ? 0 : source.y - margin, advance);
+        text +=
+            fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
+                        id, placed.x, placed.y, placed.width, placed.height, isBlank ? 0 : source.x - margin,
+                        isBlank ? 0 : source.y - margin, advance);
     }
     return {text, atlas.texture().encode(page)};
 }

@@ -51,7 +51,8 @@ Gallery::Gallery(const Studio& studio) : studio_(studio) {
 /// "NAME SIZE layer | layer +variant +variant:otherSheet +loose"
 void Gallery::addPicture(const std::string& text, const Line& line, const Scope& scope) {
     const auto words = splitOutside(text, ' ');
-    if (words.size() < 2 || !LayerOptions::isSize(words[1])) throw std::runtime_error("expected \"NAME WIDTHxHEIGHT layers\"");
+    if (words.size() < 2 || !LayerOptions::isSize(words[1]))
+        throw std::runtime_error("expected \"NAME WIDTHxHEIGHT layers\"");
     const std::string name = words[0].find('.') == std::string::npos ? words[0] + ".png" : words[0];
     std::string layers;
     std::vector<std::string> variants;

@@ -56,7 +56,8 @@ std::vector<Note> readNotes(const std::string& text, const Phrasing& phrasing) {
             if (tone == "-") continue;
             const std::size_t arrow = tone.find('>');
             const double pitch = pitchOf(tone.substr(0, arrow), time, phrasing);
-            const double endPitch = arrow == std::string::npos ? pitch : pitchOf(tone.substr(arrow + 1), time, phrasing);
+            const double endPitch =
+                arrow == std::string::npos ? pitch : pitchOf(tone.substr(arrow + 1), time, phrasing);
             notes.push_back({time, length, pitch, endPitch, phrasing.gain});
         }
         time += length;

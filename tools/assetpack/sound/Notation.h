@@ -9,7 +9,7 @@ namespace dusk::pack {
 /// What a voice's notes are read against. Times are seconds.
 struct Phrasing {
     double start = 0;
-    double step = 1;        ///< The length of a note without "*N".
+    double step = 1;         ///< The length of a note without "*N".
     double repeatUntil = 0;  ///< Above 0, the notes go round until then.
     double semitones = 0;
     double gain = 1;

@@ -69,7 +69,8 @@ std::string encodeOgg(const std::vector<float>& samples, int sampleRate) {
     constexpr std::size_t chunk = 4096;  // The encoder puts a buffer of the chunk's size on the stack.
     for (std::size_t at = 0; at < samples.size(); at += chunk) {
         const auto count = static_cast<sf_count_t>(std::min(chunk, samples.size() - at));
-        if (sf_write_float(file.get(), &samples[at], count) != count) throw std::runtime_error("the Ogg encoder failed");
+        if (sf_write_float(file.get(), &samples[at], count) != count)
+            throw std::runtime_error("the Ogg encoder failed");
     }
     file.reset();
     fixSerialNumber(bytes);

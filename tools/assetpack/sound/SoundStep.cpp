@@ -11,7 +11,7 @@ namespace dusk::pack {
 namespace {
 
 constexpr int musicRate = 22050;
-constexpr double loudestPeak = 0.85;  // The encoder overshoots a little.
+constexpr double loudestPeak = 0.85;    // The encoder overshoots a little.
 constexpr double shortestRamp = 0.002;  // Anything quicker clicks.
 
 using Instruments = std::map<std::string, Call>;

@@ -76,7 +76,9 @@ public:
         }
         modulator_ += step_ * timbre_.fmRatio;
         if (timbre_.detune == 0) return advance(phases_[0], step_);
-        return (advance(phases_[0], step_) + advance(phases_[1], step_ * spread_) + advance(phases_[2], step_ / spread_)) / 2;
+        return (advance(phases_[0], step_) + advance(phases_[1], step_ * spread_) +
+                advance(phases_[2], step_ / spread_)) /
+               2;
     }
 
 private:
@@ -89,7 +91,8 @@ private:
             case Wave::square: return sawOf(phase, step) - sawOf(phase < 0.5 ? phase + 0.5 : phase - 0.5, step);
             case Wave::string:
                 return 0.7 * sineOf(phase) +
-                       fade_ * (0.4 * sineOf(2 * phase) + fade_ * (0.25 * sineOf(3 * phase) + fade_ * 0.2 * sineOf(5 * phase)));
+                       fade_ * (0.4 * sineOf(2 * phase) +
+                                fade_ * (0.25 * sineOf(3 * phase) + fade_ * 0.2 * sineOf(5 * phase)));
             default: return sineOf(phase + sineOf(modulator_) * timbre_.fmDepth * fade_ / fullTurn);
         }
     }
@@ -115,7 +118,8 @@ Samples playNote(const Timbre& timbre, const Note& note, int rate) {
     double level = 0;
     for (std::size_t block = 0; block < samples.size(); block += blockSize) {
         const double time = static_cast<double>(block + blockSize) / rate;
-        const double fade = timbre.decay > 0 ? std::exp(-decayDepth * std::max(0.0, time - timbre.attack) / timbre.decay) : 1;
+        const double fade =
+            timbre.decay > 0 ? std::exp(-decayDepth * std::max(0.0, time - timbre.attack) / timbre.decay) : 1;
         const double wobble = std::exp2(timbre.vibrato / 12 * sineOf(time * timbre.vibratoRate));
         oscillator.tune(slide(note.pitch, note.endPitch, time / note.length) * wobble / rate, fade);
         if (timbre.cutoffStart > 0) {
