@@ -309,6 +309,7 @@ public:
     Link<GameObject> caster;
     Link<GameObject> owner;  ///< Who reflected this projectile.
     Link<ExBaseSkill> creatingSkill;
+    Link<GameObject> burstFrom;  ///< The object out of which a `targetRange` skill shot it.
     Link<GameObject> summoner;
     Link<ExSkillEffect> sourceEffect;  ///< The effect that summoned it.
     ObjectList summons;

@@ -133,8 +133,8 @@ public:
     /// Records the clear, reports its milestones and grants the rewards.
     void settleClear();
     void rewardStage(bool firstClear);
-    void rewardItem(ItemGroup* group, int count);
-    void rewardItemChoice(ItemGroup* group, int count);
+    void rewardItem(const ItemGroup* group, int count);
+    void rewardItemChoice(const ItemGroup* group, int count);
 
     // Output.
 

@@ -11,6 +11,7 @@ namespace dusk {
 
 class ExBaseSkill;
 class GameObject;
+struct BaseSkillRank;
 
 /// One effect that a caster has put on a target: a hit, a damage over time, a buff, a shield or a passive.
 ///
@@ -47,12 +48,12 @@ public:
     const SkillEffectRank* getSkillEffectRank() const { return &cp.rank; }
     /// An element of the rank, evaluated against the caster and the value context.
     float element(Element::Type which) const;
-    bool isType(SkillEffectType::Type type) const;
+    bool isType(SkillEffectType::Type type) const { return cp.rank.type == type; }
     bool isPassive() const { return isType(SkillEffectType::passive); }
     /// Whether it is the hostile kind, which rolls to hit, meets immunities and can be dispelled.
-    bool isHarmful() const;
-    bool aimsAtStat() const;
-    bool aimsAt(Stat::Att att) const;
+    bool isHarmful() const { return !cp.rank.sureHit; }
+    bool aimsAtStat() const { return cp.rank.aim == SkillEffectRank::Aim::stat; }
+    bool aimsAt(Stat::Att att) const { return cp.rank.aimsAt(att); }
     /// Whether it has taken hold and is not marked for deletion.
     bool isLive() const { return running_ && !deleteReserved; }
 
@@ -80,6 +81,8 @@ public:
     void cpSkillEffectModify(bool add);
     void cpBaseSkillEraseAndReset();
     void cpSkillEffectEraseAndReset();
+    /// The change itself of a skill modifier.
+    void modifySkillRank(BaseSkillRank& rank) const;
     void addObjectConditionSkill();
     void removeObjectConditionSkill();
 
@@ -123,55 +126,76 @@ public:
     float tickEnd = 0;
 
 private:
+    class IncomingHit;
+
     struct Child {
         ChildCondition::Type condition;
         ExChildSkill entry;
     };
 
     GameObject* context() const;
+    /// Whether its children are not its own to fire, but a gift to another effect.
     bool grantsChild() const;
+    /// Whether a concentration skill keeps it alive.
     bool isSustained() const;
     void showNumber(HitResult kind, float amount = 0) const;
+    void showNumberBeside(GameObject* object, HitResult kind, float amount) const;
 
     bool start();
     bool isRefused();
     bool meetsSlowImmunity();
-    void repel();
+    HitResult roll() const;
+    void strike(HitResult result);
     bool startDuration(HitResult result);
     bool startTicks(HitResult result);
     void dismissMissedSummons();
     float durationEnd() const;
+    /// The end of its duration or of its ticks; 0 when it has neither.
+    float plannedEnd() const;
+    ExSkillEffect* earlierStack() const;
+    /// True when an earlier effect has taken this one in.
     bool joinDurationStack();
     bool joinTickStack();
-    ExSkillEffect* earlierStack() const;
-    void restartWith(const ExSkillEffect& newer);
+    void restartWith(float amountPerStack);
     float tickInterval() const;
     bool updateDuration();
     bool updateTicks();
     bool tick();
 
     float criticalChance() const;
+    /// 0 for an effect that cannot be critical.
     float criticalProduct() const;
     float reduceDamage(float damage, HitResult& result, bool isTick) const;
 
+    /// Raises one condition on the caster and its counterpart on the target.
     void announce(ObjectCondition::Type casterSide, ObjectCondition::Type targetSide);
+    /// Uses the children of a condition and plays its resources on the target.
+    void fireChildren(ChildCondition::Type condition, GameObject* other = nullptr);
+    /// Both of the above; only a hostile effect announces itself.
     void react(ObjectCondition::Type casterSide, ObjectCondition::Type targetSide, ChildCondition::Type child);
+    /// False when the child refuses the type of its receiver, which stops the children after it too.
     bool applyChildEffect(const ExChildSkill& child, GameObject* other);
     void triggerChildSkill(const ExChildSkill& child, GameObject* other);
     GameObject* childTarget(TargetType::Type selector, GameObject* other) const;
     void extendChildren(float time);
 
-    void changeStatOnce(float amount);
+    void changeOnce(float amount);
+    void changeBaseValue(float amount);
     void dealDamage(float damage, HitResult result, bool isTick);
     void drainLife(float lost);
     void reflectProjectile(float speedFactor);
     void summon(int number);
+    void summonOne(int place);
 
+    void changeStat(float amount);
+    void restoreStat(float amount);
     void scaleStat(Stat::Att att, float factor);
     void unscaleStat(Stat::Att att, float factor);
-    void beginStatChange(float amount, float now, bool restart);
-    void endStatChange(float amount);
+    /// What goes with a stat that stands for a state, such as a stun or a shield.
+    void enterState(float amount, float now, bool restart);
+    void leaveState(float amount);
     void beginDash();
+    void shareItems(float share);
 
     std::vector<Child> childSkills_;
     float appliedValue_ = 0;  ///< What the lasting change was made with; a shield's `value` runs down.

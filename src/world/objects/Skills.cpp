@@ -133,7 +133,8 @@ void GameObject::useChildSkill(ChildSkillCondition::Type condition, ExBaseSkill*
         if (!child || !canUseSkillForDemandStuff(child)) continue;
         child->posX = x;
         child->posY = y;
-        useSkill(child, user, {}, false);
+        // A child runs beside its parent and must leave the user's targets alone, unless it takes the parent's place.
+        useSkill(child, user, {}, elementOf(*child, SkillElement::usedAsParent, *this) != 1);
     }
 }
 

@@ -13,6 +13,7 @@ namespace dusk {
 class CpSkillEffect;
 class ExSkillEffect;
 class GameObject;
+struct FieldPoint;
 struct SkillEffectRank;
 
 /// One skill as one object owns it: a private copy of a rank, the clock of the current use, and its targets.
@@ -160,6 +161,7 @@ private:
     Step finishEarly();
     bool isButtonReleased() const;
     bool takeLostTargets();
+    /// False, with the targets released, when a single-target skill can no longer reach them.
     bool checkTargets(bool slack);
     void releaseTargets();
     void releaseTargetsIfSpent();
@@ -168,11 +170,14 @@ private:
     bool payUpkeep();
     bool moveToFreshTarget();
     Step afterHit();
+    void occupyUser();
     void refreshTargets();
     void ambush();
     void deliverHit();
     void shoot();
-    GameObject& makeShot(float x, float y, GameObject* target, float angle = 0);
+    void shootAhead();
+    void shootAtTargets(int shotsEach);
+    GameObject& makeShot(const FieldPoint& from, GameObject* target, float angle = 0);
     void penetrateNewcomers();
     void countModifierUses();
 

@@ -14,7 +14,7 @@ struct CpStage {
     void init();
 
     Stage* stage = nullptr;
-    Link<GameObject> killTarget;
+    Link<GameObject> killTarget{};
     int killCount = 0;
     float survivalEndTime = 0;  ///< 0 until the first step, like `startTime`.
     float startTime = 0;

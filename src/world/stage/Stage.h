@@ -36,9 +36,15 @@ public:
     /// Adds the placements of the present wave, and makes it the kill goal.
     void setWaveObjectInfo(CpStage& play);
 
+    /// The variant drawn for a wave, counted from 1; null beyond the last.
+    const DefenceRegen* findWave(int waveNumber) const;
+
     /// Empties the placements and the triggers, for a stage that is laid out anew.
     void clearLayout();
-    /// Adds an object that stands there from the start. Answers its prototype, or null when there is none of that name.
+    /// Makes a placement wait for a trigger. When there is no such trigger, it is logged and waits for nothing.
+    void linkToTrigger(CpObjectInfo& placement, int index);
+    /// Adds an object that stands there from the start; `x` is in pixels and `y` in data units.
+    /// Answers its prototype, or null when there is none of that name.
     const BaseObject* placeAtStart(const char* prototypeName, int team, float x, float y);
 
     // Objects point at their placement, and placements at their trigger: both stay put as these grow.

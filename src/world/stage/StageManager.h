@@ -9,6 +9,13 @@ namespace dusk {
 /// The three lists of stages, in number order, with the player's progress on each.
 class StageManager {
 public:
+    static constexpr int stagesPerWorld = 12;
+
+    /// The highest number that the game has room for among the stages of a kind.
+    static constexpr int lastNumber(StageKind kind) {
+        return kind == StageKind::normal ? 144 : kind == StageKind::dungeon ? 240 : 60;
+    }
+
     static StageManager* get();
 
     /// Builds the lists from the loaded tables. Pointers to earlier stages become invalid; the world's are cleared.

@@ -18,7 +18,7 @@ struct StageResult {
 
         ExItem* item = nullptr;
         /// Null is a box of cash. An item here becomes the hero's through `GameObject::getExItem`.
-        std::vector<ExItem*> boxes;
+        std::vector<ExItem*> boxes{};
     };
 
     StageResult() = default;
