@@ -59,6 +59,7 @@ Studio::Studio(const Content& content) : recipes_(content, ".art"), captions_(co
     }
     Scope scope;
     runScript(declarations, scope, [&](const std::string& text, const Line&, Scope&) { declare(Call(text)); });
+    cast_ = Cast(content, palette_);
 }
 
 bool Studio::isDeclaration(std::string_view text) {
@@ -123,6 +124,8 @@ void Studio::paint(Drawing& target, const std::string& text, const std::vector<L
             target.addSvg(shapeSvg(call, scope, palette_));
         } else if (call.name == "letters") {
             target.lettering = letteringOf(scope);
+        } else if (call.name == "puppet") {
+            target.addSvg(cast_.portrait(call, scope));
         } else if (call.name == "seed") {
             scope.seed(piece);
         } else if (&piece == &pieces.back() && isContainer(call)) {

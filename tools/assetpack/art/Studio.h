@@ -3,6 +3,7 @@
 #include "assetpack/art/Captions.h"
 #include "assetpack/art/LayerOptions.h"
 #include "assetpack/recipe/Recipes.h"
+#include "assetpack/rigs/Cast.h"
 
 namespace dusk::pack {
 
@@ -14,6 +15,7 @@ public:
 
     const Recipes& recipes() const { return recipes_; }
     const Palette& palette() const { return palette_; }
+    const Cast& cast() const { return cast_; }
 
     /// Whether the statement is a `color` or `variant`, which the studio has read already.
     static bool isDeclaration(std::string_view text);
@@ -36,6 +38,7 @@ private:
     Recipes recipes_;
     Captions captions_;
     Palette palette_;
+    Cast cast_;
     std::map<std::string, Call> variants_;
 };
 

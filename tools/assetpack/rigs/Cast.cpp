@@ -1,0 +1,150 @@
+#include "assetpack/rigs/Cast.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "assetpack/jobs/BuildError.h"
+#include "assetpack/recipe/Recipes.h"
+
+namespace dusk::pack {
+namespace {
+
+using Parts = std::map<std::string, std::string>;
+
+const std::string& word(const Call& call, std::size_t index) {
+    if (index >= call.arguments.size()) throw std::runtime_error("too few words for " + call.name);
+    return call.arguments[index].value;
+}
+
+/// A part is a group with an id that begins a line.
+Parts readParts(const Content& content) {
+    constexpr std::string_view opening = "\n<g id=\"";
+    constexpr std::string_view closing = "</g>";
+    Parts parts;
+    for (const std::string& file : content.list(".svg", "cast")) {
+        const std::string svg = content.read(file);
+        for (std::size_t start = svg.find(opening); start != std::string::npos;) {
+            const std::size_t idStart = start + opening.size();
+            const std::size_t idEnd = svg.find('"', idStart);
+            const std::size_t next = svg.find(opening, idStart);
+            const std::size_t end = svg.rfind(closing, next);
+            if (end == std::string::npos || end < idEnd) throw BuildError(file, "a part is not closed");
+
+            const std::string id = svg.substr(idStart, idEnd - idStart);
+            const std::string group = "<g" + svg.substr(idEnd + 1, end + closing.size() - idEnd - 1);
+            if (!parts.emplace(id, group).second) throw BuildError(file, "the part " + id + " exists already");
+            start = next;
+        }
+    }
+    return parts;
+}
+
+/// Carries out the statements of one figure.
+class Assembler {
+public:
+    Assembler(Figure& figure, const Parts& parts, const Palette& palette)
+        : figure_(figure), parts_(parts), palette_(palette) {}
+
+    void run(const Call& call, const Scope& scope) {
+        static const std::map<std::string, void (Assembler::*)(const Call&, const Scope&)> statements = {
+            {"material", &Assembler::material}, {"bone", &Assembler::bone}, {"draw", &Assembler::draw},
+            {"clip", &Assembler::clip},         {"move", &Assembler::move}, {"state", &Assembler::state}};
+        const auto statement = statements.find(call.name);
+        if (statement == statements.end()) failUnknown("statement", call.name);
+
+        figure_.recipe += "\n" + call.name;
+        for (const Argument& argument : call.arguments) figure_.recipe += " " + argument.key + "=" + argument.value;
+        (this->*statement->second)(call, scope);
+    }
+
+private:
+    /// "material NAME PAINT"
+    void material(const Call& call, const Scope&) { materials_.set(word(call, 0), palette_.paint(word(call, 1))); }
+
+    /// "bone NAME PARENT X Y [level] [hidden]"
+    void bone(const Call& call, const Scope& scope) {
+        figure_.puppet.addBone({.name = word(call, 0),
+                                .parent = word(call, 1),
+                                .x = scope.number(word(call, 2)),
+                                .y = scope.number(word(call, 3)),
+                                .isLevel = call.hasFlag("level"),
+                                .isHidden = call.hasFlag("hidden")});
+    }
+
+    /// "draw BONE PART"; a part whose name begins with "none" is left out.
+    void draw(const Call& call, const Scope& scope) {
+        const std::string& name = word(call, 1);
+        if (name.starts_with("none")) return;
+        const auto part = parts_.find(name);
+        if (part == parts_.end()) failUnknown("part", name);
+
+        const std::string svg = fmt::format(R"(<g stroke="{}" stroke-width="{:g}">{}</g>)", materials_.get("ink"),
+                                            scope.number("edge"), materials_.expand(part->second));
+        figure_.recipe += svg;
+        figure_.puppet.addPiece(word(call, 0), svg);
+    }
+
+    /// "clip NAME": the moves that follow belong to it.
+    void clip(const Call& call, const Scope&) { clip_ = word(call, 0); }
+
+    /// "move BONE.CHANNEL KEYS..."
+    void move(const Call& call, const Scope&) {
+        const std::string& target = word(call, 0);
+        figure_.puppet.addMove(clip_, target, Track(std::span(call.arguments).subspan(1)));
+    }
+
+    /// "state NAME CLIPS... pictures=N hold=N [loop]"
+    void state(const Call& call, const Scope& scope) {
+        Puppet::State state{.name = word(call, 0),
+                            .pictures = static_cast<int>(scope.number(call.option("pictures", "1"))),
+                            .hold = static_cast<int>(scope.number(call.option("hold", "1"))),
+                            .loops = call.hasFlag("loop")};
+        if (state.pictures < 1 || state.hold < 1) throw std::runtime_error("a state needs a picture");
+        for (const Argument& argument : std::span(call.arguments).subspan(1)) {
+            if (argument.key.empty() && argument.value != "loop") state.clips.push_back(argument.value);
+        }
+        figure_.puppet.addState(std::move(state));
+    }
+
+    Figure& figure_;
+    const Parts& parts_;
+    const Palette& palette_;
+    Scope materials_;
+    std::string clip_;
+};
+
+}  // namespace
+
+Cast::Cast(const Content& content, const Palette& palette) {
+    const Parts parts = readParts(content);
+    const Recipes recipes(content, ".rig");
+    recipes.forEachAsset([&](const Call& head, const std::string& calls, const Line& line, Scope& scope) {
+        const auto [entry, isNew] = figures_.try_emplace(head.name);
+        if (!isNew) throw std::runtime_error(head.name + " is also described at " + entry->second.place);
+
+        Figure& figure = entry->second;
+        figure.place = line.place;
+        figure.size = scope.number(head.option("size", "14"));
+        figure.scale = scope.number(head.option("scale", "1"));
+        figure.recipe = fmt::format("{} {}", figure.size, figure.scale);
+        scope.set("edge", head.option("edge", "1.7"));
+
+        Assembler assembler(figure, parts, palette);
+        recipes.runCalls(calls, line.body, scope,
+                         [&](const Call& call, const Scope& inner) { assembler.run(call, inner); });
+    });
+}
+
+std::string Cast::portrait(const Call& call, const Scope& scope) const {
+    const auto found = figures_.find(word(call, 0));
+    if (found == figures_.end()) failUnknown("figure", word(call, 0));
+
+    const Puppet& puppet = found->second.puppet;
+    const std::string bone = call.arguments.size() > 3 ? word(call, 3) : "";
+    return fmt::format(R"svg(<g transform="translate({:g} {:g})">{}</g>)svg", scope.number("w/2"),
+                       scope.number(bone.empty() ? "h" : "h/2"),
+                       puppet.svg(puppet.state(word(call, 1)), scope.number(word(call, 2)), bone));
+}
+
+}  // namespace dusk::pack

@@ -1,0 +1,91 @@
+#include "assetpack/rigs/RigStep.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "assetpack/jobs/PlistText.h"
+#include "assetpack/sheets/Gallery.h"
+
+namespace dusk::pack {
+namespace {
+
+/// How far a puppet may reach from its feet, in its own units.
+constexpr double sidewaysReach = 150;
+constexpr double upwardReach = 180;
+
+/// The game holds a frame's centre this far above the ground: a fixed lift plus 1.2 × the doubled table size.
+double centreHeight(const Figure& figure) {
+    return 10 + 1.2 * 2 * figure.size;
+}
+
+Drawing frameOf(const Figure& figure, const std::string& posedSvg) {
+    Drawing frame;
+    frame.width = 2 * std::ceil(sidewaysReach * figure.scale);
+    frame.height = 2 * std::ceil(std::max(upwardReach * figure.scale - centreHeight(figure), 2 * centreHeight(figure)));
+    frame.svg = fmt::format(R"svg(<g transform="translate({:g} {:g}) scale({:g})">{}</g>)svg", frame.width / 2,
+                            frame.height / 2 + centreHeight(figure), figure.scale, posedSvg);
+    return frame;
+}
+
+/// Every different picture of a figure, and for each state which of them it shows, frame by frame.
+struct Reel {
+    std::vector<Picture> pictures;
+    std::vector<std::vector<std::size_t>> states;
+};
+
+Reel shoot(const std::string& name, const Figure& figure) {
+    Reel reel;
+    std::map<std::string, std::size_t> pictureOfPose;
+    for (const Puppet::State& state : figure.puppet.states()) {
+        auto& frames = reel.states.emplace_back();
+        for (int i = 0; i < state.pictures; ++i) {
+            const auto [pose, isNew] =
+                pictureOfPose.try_emplace(figure.puppet.svg(state, state.timeOf(i)), reel.pictures.size());
+            if (isNew) reel.pictures.push_back({name + " " + state.name, figure.place, frameOf(figure, pose->first)});
+            frames.insert(frames.end(), static_cast<std::size_t>(state.hold), pose->second);
+        }
+    }
+    return reel;
+}
+
+/// The game plays the frames in the order of their names.
+std::string animationPlist(const std::string& stem, const std::vector<std::size_t>& frames, const Atlas& atlas,
+                           const std::string& texture) {
+    std::string entries;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        Atlas::Entry entry = atlas.entries()[frames[i]];
+        entry.name = fmt::format("{}_{:03}.png", stem, i);
+        entries += Atlas::frameXml(entry);
+    }
+    return plist::document(plist::entry("image", plist::text(texture)) +
+                           plist::entry("frames", plist::dictionary(entries)));
+}
+
+std::vector<std::string> makeFiles(const std::string& name, const Figure& figure) {
+    const std::string texture = name + ".webp";
+    const Reel reel = shoot(name, figure);
+    const Atlas atlas(rasteriseAll(reel.pictures));
+
+    std::vector files{atlas.texture().encode(texture)};
+    for (std::size_t i = 0; i < reel.states.size(); ++i) {
+        files.push_back(animationPlist(name + "_" + figure.puppet.states()[i].name, reel.states[i], atlas, texture));
+    }
+    return files;
+}
+
+}  // namespace
+
+void planCast(const Cast& cast, Build& build) {
+    for (const auto& entry : cast.figures()) {
+        const auto& [name, figure] = entry;
+        Job job{
+            figure.place, {name + ".webp"}, figure.recipe, [entry] { return makeFiles(entry.first, entry.second); }};
+        for (const Puppet::State& state : figure.puppet.states())
+            job.outputs.push_back(name + "_" + state.name + ".plist");
+        build.add(std::move(job));
+    }
+}
+
+}  // namespace dusk::pack
