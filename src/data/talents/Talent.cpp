@@ -17,6 +17,10 @@ const BaseSkill* TalentItem::grantedSkill() const {
     return rank.aim == SkillEffectRank::Aim::heroSkill ? rank.aimedSkill : nullptr;
 }
 
+std::string TalentItem::getUniqueId() const {
+    return effect ? effect->name : "";
+}
+
 std::string TalentItem::getEffectName() const {
     if (kind == Kind::blank) return "blank";
     if (kind == Kind::notFound) return "notFound";
