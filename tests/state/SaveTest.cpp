@@ -1,0 +1,230 @@
+#include "Game.h"
+#include "data/skills/HeroSkill.h"
+#include "engine/core/Random.h"
+#include "engine/files/Files.h"
+#include "framework/settings/JsonStorage.h"
+#include "framework/settings/WyStandardUserDefaults.h"
+#include "platform/QuorvelManager.h"
+#include "state/companions/HiredManManager.h"
+#include "state/expeditions/ExpdManager.h"
+#include "state/talents/TalentTree.h"
+
+namespace dusk {
+namespace {
+
+using testing::HasSubstr;
+using Saves = GameTest;
+
+constexpr const char* slot0 = "zoGameData0.dat";
+
+std::string saveRichGame(Game& game) {
+    game.play(1);
+    playRichGame();
+    EXPECT_EQ(TalentTree::get().spentPoints(), 8);
+    EXPECT_TRUE(game.saves.saveGameDataXML());
+    return describeGame();
+}
+
+TEST(RichGame, SurvivesARestart) {
+    const std::string saved = runApp(saveRichGame);
+    const std::string file = readPlain("zoGameData1.dat");
+
+    random::seed(99);
+    const std::string loaded = runApp([](Game& game) {
+        game.saves.loadDictToGame();
+        game.saves.saveGameDataXML();
+        return describeGame();
+    });
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(readPlain("zoGameData1.dat"), file);
+}
+
+TEST(RichGame, SurvivesTheCloudToAnEmptyInstall) {
+    const std::string saved = runApp(saveRichGame);
+    const std::string cloudText = runApp([](Game& game) {
+        QuorvelManager::getInstance()->SaveStorage();
+        return game.cloudText();
+    });
+
+    setFolder({});
+    random::seed(99);
+    runApp([&](Game& game) { return game.java.answer(FakeJava::Answer::cloudSave, cloudText), ""; });
+    const std::string loaded = runApp([&](Game& game) {
+        EXPECT_EQ(game.cloudText(), cloudText);
+        game.play(1);
+        return describeGame();
+    });
+    EXPECT_EQ(loaded, saved);
+}
+
+TEST_F(Saves, NothingCarriesOverToANewGameOrAnotherSlot) {
+    const auto startNewGame = [&](int slot) {
+        random::seed(5);
+        play(slot);
+        World::get()->resetHero();
+        return describeGame();
+    };
+    const std::string newGame = startNewGame(0);
+    saves.saveGameDataXML();
+    const std::string plainGame = describeGame();
+    const std::string richGame = saveRichGame(*this);
+
+    play(0);
+    EXPECT_EQ(describeGame(), plainGame);
+    play(1);
+    EXPECT_EQ(describeGame(), richGame);
+    EXPECT_EQ(startNewGame(2), newGame);
+    EXPECT_EQ(World::get()->objects.size(), 1u);
+}
+
+TEST_F(Saves, ReloadingASlotKeepsTheHeroObjectAndAStageThatItDoesNotName) {
+    saves.saveGameDataXML();
+    World::get()->setTutorialWorld();
+    const Link<GameObject> sameHero = World::get()->hero;
+    hero().calcGold(50);
+
+    saves.loadDictToGame();
+    EXPECT_EQ(&hero(), sameHero);
+    EXPECT_EQ(hero().stat(Stat::gold), 0);
+    EXPECT_NE(World::get()->selectedStage, nullptr);
+}
+
+TEST_F(Saves, TheFileListsItsKeysInOrder) {
+    EXPECT_FALSE(saves.saveDictToFile());
+    EXPECT_EQ(cloudTextsSent(), 0);
+    playRichGame(1);
+    saves.saveGameDataXML();
+
+    const PlistDict slot = parsePlist(readPlain(slot0)).value();
+    const auto keys = [](const PlistDict& entries) {
+        std::string text;
+        for (const auto& [key, value] : entries) text += key + " ";
+        return text;
+    };
+    const auto first = [&](const char* list) { return keys(slot[list].asArray().at(0).asDict()); };
+    EXPECT_EQ(keys(slot),
+              "bMade level exp gold cash costume item skill nowEquippedHireMax hiredMan talent stage dungeonStage "
+              "defenceStage dungeonContinueIdx mostHighDunStage dungeonContinueStageIdx selectedStageType "
+              "selectedStageNum defenceStageIdx mostHighDefStage expd rewardTime lastPlayDate lastPlayTime ");
+    EXPECT_EQ(first("costume"), "aniName bPurchased bEquipped beforeEffectCount cosEffect ");
+    EXPECT_EQ(first("item"), "itemId reqLev enchantStr inventoryIdx itemState enchant stat ");
+    EXPECT_EQ(first("skill"), "skillId equippedIdx bUnlocked skillRank ");
+    EXPECT_EQ(first("hiredMan"),
+              "hiredManId bPurchased bUnlocked reforgeArray beforeSkillCount equippedIdx isLeaveExpd level exp ");
+    EXPECT_EQ(first("expd"), "expdType finishTime process synergyExpdArray hireMan ");
+    EXPECT_THAT(readPlain(slot0), HasSubstr("<string>-9999.000000</string>"));
+    EXPECT_EQ(JsonStorage::getInstance()->getInteger("savecount"), 1);
+    EXPECT_EQ(cloudTextsSent(), 1);
+}
+
+/// Sets a key in every entry of one of the slot's lists.
+void setInEach(PlistDict& slot, const char* list, const char* key, const PlistValue& value) {
+    PlistArray entries;
+    for (const PlistValue& old : slot[list].asArray()) {
+        PlistDict entry = old.asDict();
+        entry.set(key, value);
+        entries.push_back(entry);
+    }
+    slot.set(list, entries);
+}
+
+TEST_F(Saves, NumbersFromASaveAreBroughtIntoRange) {
+    playRichGame(3);
+    saves.saveGameDataXML();
+    PlistDict slot = saves.getGameDictionary();
+    slot.set("level", "900");
+    slot.set("nowEquippedHireMax", "70");
+    slot.set("dungeonContinueStageIdx", "5000");
+    setInEach(slot, "item", "inventoryIdx", "7");
+    setInEach(slot, "item", "reqLev", "-4");
+    setInEach(slot, "skill", "skillRank", "12");
+    setInEach(slot, "skill", "equippedIdx", "40");
+    setInEach(slot, "expd", "hireMan", PlistArray{"nobody", "nun"});
+    writePlain(slot0, writePlist(slot));
+
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+
+    EXPECT_EQ(hero().level(), 60);
+    EXPECT_EQ(HiredManManager::get().partySize(), 6);
+    EXPECT_EQ(World::get()->dungeonFloor, 239);
+    for (const int cell : {7, 0, 1}) EXPECT_EQ(hero().inventory.itemAt(cell)->level, 5);
+    EXPECT_EQ(HeroSkill::heroSkillList.front().level, 3);
+    EXPECT_THAT(hero().spellSlots, testing::Each(nullptr));
+    EXPECT_EQ(ExpdManager::get().areas()[0].companions.size(), 1u);
+    EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
+}
+
+TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
+    playRichGame(1);
+    saves.saveGameDataXML();
+    const std::string sound = readPlain(slot0);
+
+    for (const std::string& damaged : {sound.substr(0, 999), replaced(sound, "<key>talent<", "<key>talons<"),
+                                       replaced(sound, "<array>", "<array><string>x</string>")}) {
+        writePlain(slot0, damaged);
+        saves.loadFileToDict();
+        EXPECT_FALSE(saves.isMade());
+        EXPECT_THAT(saves.saveGameDataStorage(), testing::StartsWith("{"));
+
+        saves.loadDictToGame();
+        saves.saveGameDataXML();
+        EXPECT_EQ(hero().level(), 1);
+        EXPECT_EQ(readPlain("zoGameData0.dat.damaged"), damaged);
+    }
+}
+
+TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {
+    playRichGame(1);
+    saves.saveGameDataXML();
+    const std::string sound = readPlain(slot0);
+
+    files::setOperationHook([](auto operation, const std::string& path) {
+        return operation != files::Operation::read && !path.ends_with(".damaged");
+    });
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+    EXPECT_FALSE(saves.saveGameDataXML());
+
+    files::setOperationHook({});
+    EXPECT_EQ(readPlain(slot0), sound);
+    EXPECT_TRUE(saves.saveGameDataXML());
+    EXPECT_EQ(readPlain("zoGameData0.dat.damaged"), sound);
+}
+
+TEST_F(Saves, AFailedWriteSendsNothingAndIsMadeUpForByTheNextSave) {
+    hero().calcGold(77);
+    files::setOperationHook([](auto operation, auto&) { return operation != files::Operation::write; });
+    EXPECT_FALSE(saves.saveGameDataXML());
+    EXPECT_EQ(cloudTextsSent(), 0);
+
+    files::setOperationHook({});
+    play(1);
+    saves.saveGameDataXML();
+    EXPECT_EQ(parsePlist(readPlain(slot0)).value()["gold"].asInt(), 77);
+}
+
+TEST_F(Saves, DeletingASlotForgetsOnlyItsOwn) {
+    EXPECT_EQ(java.preferences["VolumeBGM"].asFloat(), 1);
+    for (const int slot : {1, 2}) {
+        play(slot);
+        saves.saveGameDataXML();
+        WyStandardUserDefaults::setBoolForKey("firstExpd", true);
+    }
+    for (const char* counter : {"1_id", "2_id", "1id"}) Achieve::setCounter(counter, 4);
+
+    saves.deleteDictAndFile(1);
+    saves.deleteSystem(1);
+    saves.deleteSystem(3);
+
+    EXPECT_FALSE(saves.isMade(1) || readFile("zoGameData1.dat"));
+    EXPECT_TRUE(saves.isMade(2) && readFile("zoGameData2.dat"));
+    EXPECT_EQ(saves.getSlotIdx(), 1);
+    EXPECT_EQ(java.preferences["slotIndex"].asInt(), 2);
+    EXPECT_FALSE(java.preferences["gameData1_firstExpd"].asBool());
+    EXPECT_TRUE(java.preferences["gameData2_firstExpd"].asBool());
+    EXPECT_THAT(*readFile("achieve"), AllOf(Not(HasSubstr("1_id")), HasSubstr("2_id"), HasSubstr("1id")));
+}
+
+}  // namespace
+}  // namespace dusk
