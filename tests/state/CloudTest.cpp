@@ -63,9 +63,9 @@ TEST_F(Cloud, AMalformedSaveChangesNothing) {
     const Folder before = readFolder();
     const std::string sound = remote("12");
 
-    for (const std::string& text : {remote("12,,"), remote("\"many\""), replaced(sound, "&|2", ""), remoteSlot + sound,
-                                    sound.substr(500), replaced(sound, "<key>item<", "<key>mite<"),
-                                    std::string("&^|DCV{}"), replaced(sound, "&^|DCV", "")}) {
+    for (const std::string& text :
+         {remote("12,,"), remote("\"many\""), replaced(sound, "&|2", ""), remoteSlot + sound, sound.substr(500),
+          replaced(sound, "<key>item<", "<key>mite<"), std::string("&^|DCV{}"), replaced(sound, "&^|DCV", "")}) {
         receive(text);
         EXPECT_FALSE(GameDataManager::checkHaveStorageData());
     }

@@ -74,7 +74,8 @@ TEST_F(Companions, EachSitsInOneSlotOfTheParty) {
 
     manager.equip(named("squire"), 2);
     manager.swap(0, 3);
-    EXPECT_THAT(manager.party(), testing::ElementsAre(named("monk"), named("archer"), named("squire"), nullptr, nullptr, nullptr));
+    EXPECT_THAT(manager.party(),
+                testing::ElementsAre(named("monk"), named("archer"), named("squire"), nullptr, nullptr, nullptr));
     EXPECT_EQ(named("nun")->slot, CpHiredMan::noSlot);
     EXPECT_EQ(named("monk")->slot, 0);
 }
@@ -93,7 +94,6 @@ TEST_F(Expeditions, SynergiesKeepToTheirBudget) {
         for (const HiredExpd* trait : mine.synergyTraits) bonuses.insert(trait->bonusPercent);
         drawn.insert(bonuses);
     }
-    // 10 and 5 alone: a pair that falls short can only be the start of three, and 20 then always fits.
     EXPECT_EQ(drawn, (std::set<std::set<int>>{{5, 30}, {5, 20}, {10, 20}, {5, 10, 20}}));
 }
 

@@ -73,7 +73,9 @@ void tryEveryMishap(const Action& action, const Action& check) {
     }
 }
 
-int savedGold(Game& game, int slot) { return game.saves.getGameDictionaryIntValue("gold", slot); }
+int savedGold(Game& game, int slot) {
+    return game.saves.getGameDictionaryIntValue("gold", slot);
+}
 
 TEST(DiskFailure, DuringASave) {
     runApp(saveTwoSlots);
@@ -99,7 +101,8 @@ TEST(DiskFailure, DuringACloudImport) {
         [&](Game& game) {
             game.java.answer(FakeJava::Answer::cloudSave, remote);
             GameDataManager::checkHaveStorageData();
-            for (const auto& sent : game.java.sent(FakeJava::Type::storeCloudSave)) EXPECT_TRUE(sent.texts[0] == remote);
+            for (const auto& sent : game.java.sent(FakeJava::Type::storeCloudSave))
+                EXPECT_TRUE(sent.texts[0] == remote);
         },
         [](Game& game) {
             // Once the save is parked, the next start finishes what was interrupted.

@@ -42,11 +42,12 @@ std::string describeStats(const auto& owner) {
 std::string describeItems(const GameObject& hero) {
     std::string text = format("{} items exist\n", ExItemManager::get().items().size());
     for (const ExItem* item : hero.inventory.items()) {
-        text += format("{} {} level {} price {} cell {} worn {} effects {}{}", item->name, item->subIconName, item->level,
-                       item->price, item->position, hero.inventory.wears(item), item->effects.size(),
+        text += format("{} {} level {} price {} cell {} worn {} effects {}{}", item->name, item->subIconName,
+                       item->level, item->price, item->position, hero.inventory.wears(item), item->effects.size(),
                        describe(item->baseAttributes));
         for (const ExEnchantReference& choice : item->enchantChoices) {
-            for (const Stat::Att drawn : choice.attributes) text += format(" {}:{}", choice.reference->name, int{drawn});
+            for (const Stat::Att drawn : choice.attributes)
+                text += format(" {}:{}", choice.reference->name, int{drawn});
         }
         text += "\n";
     }
@@ -61,7 +62,8 @@ std::string describeSpells(GameObject& hero) {
     std::string text = format("{} skills, slots", hero.baseSkills.size());
     for (const HeroSkill* spell : hero.spellSlots) text += " " + (spell ? spell->skill->name : "-");
     for (const HeroSkill& spell : HeroSkill::heroSkillList) {
-        text += format("\n{} owned {} rank {} slot {}", spell.skill->name, spell.owned, spell.level, spell.equippedSlot);
+        text +=
+            format("\n{} owned {} rank {} slot {}", spell.skill->name, spell.owned, spell.level, spell.equippedSlot);
     }
     text += format("\n{} applied of talents", TalentTree::get().applied().size());
     for (const TalentItem* rank : TalentTree::get().chosen()) text += " " + rank->getUniqueId();
@@ -121,7 +123,9 @@ void Game::play(int slot) {
     saves.loadDictToGame();
 }
 
-std::string Game::cloudText() const { return java.sent(FakeJava::Type::storeCloudSave).back().texts.front(); }
+std::string Game::cloudText() const {
+    return java.sent(FakeJava::Type::storeCloudSave).back().texts.front();
+}
 
 std::string describeGame() {
     GameObject& hero = *World::get()->hero;
@@ -161,7 +165,9 @@ void setFolder(const Folder& folder) {
     for (const auto& [name, bytes] : folder) writeFile(name, bytes);
 }
 
-std::optional<std::string> readFile(const std::string& name) { return files::read(files::writablePath(name)); }
+std::optional<std::string> readFile(const std::string& name) {
+    return files::read(files::writablePath(name));
+}
 
 std::string readPlain(const std::string& name) {
     std::string text = readFile(name).value_or("");

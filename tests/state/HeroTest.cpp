@@ -12,8 +12,12 @@ namespace {
 
 using Hero = GameTest;
 
-const BaseSkill* skill(const char* name) { return BaseSkill::getBaseSkill(name); }
-HeroSkill* spell(const char* name) { return HeroSkill::getHeroSkill(skill(name)); }
+const BaseSkill* skill(const char* name) {
+    return BaseSkill::getBaseSkill(name);
+}
+HeroSkill* spell(const char* name) {
+    return HeroSkill::getHeroSkill(skill(name));
+}
 
 TEST_F(Hero, ASpellTakesOneSlotAndDisplacesItsHolder) {
     HeroSkill& nova = *spell("nova");

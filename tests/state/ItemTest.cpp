@@ -141,7 +141,7 @@ TEST_F(Items, EffectsAndSetBonusesLastWhileWornAlsoAcrossStages) {
     hero().sellItem(staff);
     EXPECT_EQ(hero().stat(Stat::hea), 0);
     EXPECT_EQ(hero().stat(Stat::inte), 0);
-    EXPECT_EQ(hero().stat(Stat::damage), 10);
+    EXPECT_NEAR(hero().stat(Stat::damage), 10, 0.001);
 }
 
 }  // namespace

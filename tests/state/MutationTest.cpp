@@ -12,9 +12,12 @@ namespace dusk {
 namespace {
 
 constexpr const char* hostileValues[] = {
-    "", "0", "1", "-1", "2", "6", "7", "89", "90", "999", "-9999", "2147483647", "-2147483648", "99999999999999999999",
-    "1e38", "-1e6", "nan", "inf", "max", "none", "state", "level", "life", "team", "x", "cap", "setHood", "squire",
-    "spark", "getFrost", "warlock_D", "%s%n", "&amp;", "[]", "{}", "null", "\"\"", "1.5"};
+    "",      "0",        "1",         "-1",    "2",          "6",           "7",
+    "89",    "90",       "999",       "-9999", "2147483647", "-2147483648", "99999999999999999999",
+    "1e38",  "-1e6",     "nan",       "inf",   "max",        "none",        "state",
+    "level", "life",     "team",      "x",     "cap",        "setHood",     "squire",
+    "spark", "getFrost", "warlock_D", "%s%n",  "&amp;",      "[]",          "{}",
+    "null",  "\"\"",     "1.5"};
 
 /// Where a value lies that follows `opening`, from a random place on; empty when there is none.
 std::pair<std::size_t, std::size_t> findValue(const std::string& text, std::size_t from, std::string_view opening) {

@@ -6,7 +6,9 @@ namespace {
 
 using Answer = FakeJava::Answer;
 
-int savedCash(int slot) { return parsePlist(readPlain(fmt::format("zoGameData{}.dat", slot))).value()["cash"].asInt(); }
+int savedCash(int slot) {
+    return parsePlist(readPlain(fmt::format("zoGameData{}.dat", slot))).value()["cash"].asInt();
+}
 
 /// Slots 0 and 2 hold games, and slot 0 is being played.
 struct Purchases : GameTest {

@@ -15,7 +15,8 @@ namespace dusk {
 namespace {
 
 void addPassive(TestTables& tables, const std::string& name, const std::string& aim, float value = 1) {
-    tables.effect(name, {{"type", "passive"}, {"target", "me"}, {"aim", aim}, {"minValue", value}, {"maxValue", value}});
+    tables.effect(name,
+                  {{"type", "passive"}, {"target", "me"}, {"aim", aim}, {"minValue", value}, {"maxValue", value}});
 }
 
 void addHeroAndTalents(TestTables& tables) {
@@ -34,10 +35,15 @@ void addHeroAndTalents(TestTables& tables) {
 }
 
 void addItems(TestTables& tables) {
+    tables.levels({{"itemStatPercent", 1}});
     addPassive(tables, "lucky", "inte");
     addPassive(tables, "setOfTwo", "hea");
-    tables.enchant("arms", {{"enchant", "critical"}, {"rollCount", 2}, {"critRate", "0.05~0.2"}, {"haste", "0.1~0.3"},
-                            {"allDamageProduct", "0.1~0.4"}, {"effect", "lucky"}});
+    tables.enchant("arms", {{"enchant", "critical"},
+                            {"rollCount", 2},
+                            {"critRate", "0.05~0.2"},
+                            {"haste", "0.1~0.3"},
+                            {"allDamageProduct", "0.1~0.4"},
+                            {"effect", "lucky"}});
     tables.enchant("charms", {{"enchant", "life"}, {"rollCount", 2}, {"maxMana", 40}, {"maxLifeMod", "0.1~0.3"}});
     tables.item("staff", {{"textId", "g_staff"}, {"enchantGroups", "arms charms"}, {"damage", 300}, {"level", 5}});
     tables.item("cap", {{"textId", "g_cap"}, {"slot", "head"}, {"maxLife", 100}});
@@ -63,12 +69,14 @@ void addCompanions(TestTables& tables) {
     }
     tables.trait("expd_weapon", {{"bonusPercent", 30}}).trait("expd_hat", {{"bonusPercent", 20}});
     tables.trait("expd_tail", {{"bonusPercent", 10}}).trait("expd_wing", {{"bonusPercent", 5}});
-    tables.expeditionArea("minearea", {{"companionsNeeded", 2}, {"item", "ig_expd_%d|50"}, {"gold", "70~70|30"}, {"cash", "3~3|20"}});
+    tables.expeditionArea(
+        "minearea", {{"companionsNeeded", 2}, {"item", "ig_expd_%d|50"}, {"gold", "70~70|30"}, {"cash", "3~3|20"}});
     tables.expeditionArea("desertarea", {{"minutes", 120}});
 }
 
 void addStages(TestTables& tables) {
-    const TestTables::Cells prizes = {{"firstClearItem", "ig_expd_1"}, {"repeatItem", "ig_expd_1"}, {"itemChoice", "ig_expd_1"}};
+    const TestTables::Cells prizes = {
+        {"firstClearItem", "ig_expd_1"}, {"repeatItem", "ig_expd_1"}, {"itemChoice", "ig_expd_1"}};
     for (int number = 1; number <= 144; ++number) tables.stage(number);
     for (int number = 1; number <= 240; ++number) tables.dungeon(number);
     for (int number = 1; number <= 60; ++number) tables.defence(number, prizes);
@@ -76,7 +84,8 @@ void addStages(TestTables& tables) {
 
 void collectItems(GameObject& hero, int bagItems) {
     int soldGold = 0;
-    for (const char* name : {"staff", "setHood", "setRobe"}) hero.equipItem(hero.getItem(Item::getItem(name), 20, soldGold));
+    for (const char* name : {"staff", "setHood", "setRobe"})
+        hero.equipItem(hero.getItem(Item::getItem(name), 20, soldGold));
     for (int i = 0; i < bagItems; ++i) hero.getItem(Item::getItem("staff"), i % 40, soldGold);
     hero.swapInventoryItem(1, Inventory::cellCount - 1);
 

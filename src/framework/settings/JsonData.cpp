@@ -85,8 +85,11 @@ bool JsonData::SaveJson(const std::string& name) const {
     return files::writeSafely(files::writablePath(name), getJsonString());
 }
 
-void JsonData::LoadJson(const std::string& name) {
-    if (const auto text = files::read(files::writablePath(name))) setJsonString(*text);
+bool JsonData::LoadJson(const std::string& name) {
+    const std::string path = files::writablePath(name);
+    const auto text = files::read(path);
+    if (text) setJsonString(*text);
+    return text || !files::exists(path);
 }
 
 Json::Value& JsonData::member(const std::string& key) {

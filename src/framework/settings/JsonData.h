@@ -49,8 +49,8 @@ public:
 
     /// Writes with the safe write; a failure is logged, leaves the old file and answers false.
     bool SaveJson(const std::string& name = defaultFileName) const;
-    /// A missing file leaves the content as it is.
-    void LoadJson(const std::string& name = defaultFileName);
+    /// A missing file leaves the content as it is. So does one that cannot be read, and then the answer is false.
+    bool LoadJson(const std::string& name = defaultFileName);
 
 protected:
     static constexpr const char* defaultFileName = "DefJsonData";

@@ -9,9 +9,8 @@ JsonStorage* JsonStorage::getInstance() {
 }
 
 JsonStorage::JsonStorage() {
-    setAutoSave(true);
     setFileName(defaultFileName);
-    LoadJson();
+    setAutoSave(LoadJson());
     setInteger("version", 1);
 }
 

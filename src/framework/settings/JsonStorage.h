@@ -11,6 +11,7 @@ public:
     static JsonStorage* getInstance();
 
     /// Reads the file and stamps it with the format's version, which creates it on a first start.
+    /// A file that is there but cannot be read is spared: the store then does not save itself during this run.
     JsonStorage();
 };
 
