@@ -11,7 +11,7 @@
 namespace dusk {
 
 /// The fixture of the battle rules: fill `tables`, call `start`, then place objects and step.
-/// The hero starts at (190.08, 400); a default object has size 20 and walks 2 pixels a step.
+/// The hero starts at (190.08, 400); a default object has size 20 and speed 100.
 class BattleTest : public testing::Test, public HeadlessBattle {
 public:
     LogCapture log;

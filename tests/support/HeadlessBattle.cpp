@@ -6,6 +6,7 @@
 
 #include "data/skills/BaseSkill.h"
 #include "data/skills/SkillEffect.h"
+#include "state/Rules.h"
 #include "world/effects/ExSkillEffect.h"
 #include "world/skills/ExBaseSkill.h"
 #include "world/stage/StageManager.h"
@@ -38,8 +39,19 @@ HeadlessBattle::~HeadlessBattle() {
     world.damageNumbers = nullptr;
 }
 
-void HeadlessBattle::start() {
+void HeadlessBattle::loadTables() {
+    if (!tables.has("BaseObject", "hero01")) tables.object("hero01", "type=hero, lifeFactor=10, speed=60");
+    if (!tables.has("BaseObject", "dummy")) tables.object("dummy");
+    if (!tables.has("Stage")) tables.stage(1, "victory=killNum:9999, length=1000");
+
+    // Nothing of an earlier battle may outlive the records that it points at.
+    if (world.hero) world.discardPlayer();
+    connectRules();
     tables.load();
+}
+
+void HeadlessBattle::start() {
+    loadTables();
     play(StageManager::get()->normalStages.front());
 }
 

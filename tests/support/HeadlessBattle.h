@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/BattleTables.h"
+#include "support/TestTables.h"
 #include "world/Field.h"
 #include "world/World.h"
 
@@ -24,7 +24,10 @@ public:
     HeadlessBattle();
     ~HeadlessBattle() override;
 
-    /// Loads `tables` and starts the first normal stage.
+    /// Loads `tables` and starts a new player. Unless they define them, there are the hero "hero01" with 1000 life, a
+    /// "dummy" with 100 life and no skills, and an empty stage that is not won by accident.
+    void loadTables();
+    /// Loads the tables and starts the first normal stage.
     void start();
     /// Starts a stage of the loaded tables and runs its set-up frame.
     void play(Stage& stage);
@@ -46,7 +49,7 @@ public:
     GameObject& hero() { return *world.hero; }
 
     World& world = *World::get();
-    BattleTables tables;
+    TestTables tables;
     std::vector<Number> numbers;
 
 private:

@@ -100,6 +100,29 @@ void append(TestTables::Cells& cells, const TestTables::Cells& more) {
 
 }  // namespace
 
+TestTables::Cells::Cells(const std::string& text) {
+    std::string extra;
+    for (std::string entry : StringVector(text, ',')) {
+        entry.erase(0, entry.find_first_not_of(' '));
+        const std::size_t equals = entry.find('=');
+        if (equals == entry.npos) {
+            extra += extra.empty() || entry.empty() ? entry : " " + entry;
+        } else if (entry.starts_with("value=")) {
+            for (const char* column : {"minValue", "maxValue"}) emplace_back(column, entry.substr(equals + 1));
+        } else {
+            emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
+        }
+    }
+    if (!extra.empty()) emplace_back("extra", extra);
+}
+
+bool TestTables::has(const std::string& table, const std::string& key) const {
+    if (!rows_.contains(table)) return false;
+    const std::vector<Texts>& rows = rows_.at(table);
+    return std::any_of(rows.begin(), rows.end(),
+                       [&key](const Texts& row) { return key.empty() || row.front() == key; });
+}
+
 TestTables& TestTables::row(const std::string& table, const std::string& key, const Cells& cells, const Texts& tail) {
     auto [names, values] = layoutOf(table);
     values.front() = key;

@@ -35,6 +35,10 @@ public:
     struct Cells : std::vector<Cell> {
         Cells() = default;
         Cells(std::initializer_list<Cell> cells) : vector(cells) {}
+        /// The short form: "speed=60, skills=sBite, fly:40". An entry without "=" joins the "extra" cell, and "value"
+        /// stands for both "minValue" and "maxValue".
+        Cells(const std::string& text);
+        Cells(const char* text) : Cells(std::string(text)) {}
     };
     using Texts = std::vector<std::string>;
 
@@ -89,6 +93,9 @@ public:
 
     /// Uses this plain text as the whole file, header included.
     TestTables& raw(const std::string& table, std::string text);
+
+    /// Whether the table has a row with that key, or any row when the key is empty.
+    bool has(const std::string& table, const std::string& key = {}) const;
 
     /// Each table's plain text, by file name.
     std::map<std::string, std::string> files() const;

@@ -1,0 +1,61 @@
+// One simulation step of a crowded battle, at two sizes with the same density.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "data/stages/ObjectInfo.h"
+#include "engine/core/Random.h"
+#include "support/HeadlessBattle.h"
+
+namespace dusk {
+namespace {
+
+constexpr int fightersPerUnit = 300;
+/// In table units; four times this is about the width of the grid.
+constexpr int groundPerUnit = 600;
+/// Spent projectiles stay for 15 seconds, so the number of objects is steady only after that.
+constexpr float warmUpSeconds = 20;
+
+/// Fighters who cannot die: a third are swordsmen, the rest archers who keep about one arrow each in the air.
+void setUp(HeadlessBattle& battle, int scale) {
+    TestTables& tables = battle.tables;
+    tables.effect("eHit", "minValue=1, maxValue=[me.damage], criticalProb=0.1, criticalProduct=2");
+    tables.effect("eSlow", "type=duration, aim=haste, value=-0.05, durationTime=2, prob=0.2");
+    tables.projectile("arrow", "speed=35, size=2");
+    tables.skill("sSword", "attribute=melee, range=15, hitTime=0.3, recoverTime=0.3, coolTime=0.4, effects=eHit eSlow");
+    tables.skill("sBow", "attribute=ranged, range=100, searches=random, hitTime=0.3, projectile=arrow, effects=eHit");
+    tables.object("swordsman", "lifeFactor=100000, skills=sSword");
+    tables.object("archer", "lifeFactor=100000, skills=sBow");
+    tables.object("hero01", "type=hero, lifeFactor=100000");
+    tables.stage(1, fmt::format("victory=killNum:1, length={}", groundPerUnit * scale));
+    random::seed(1);
+    battle.start();
+
+    for (int i = 0; i < fightersPerUnit * scale; ++i) {
+        const float x = random::unit() * groundPerUnit * dataUnitX * static_cast<float>(scale);
+        const float y = field::groundBottom + random::unit() * (field::groundTop - field::groundBottom);
+        battle.place(i % 3 == 0 ? "swordsman" : "archer", i % 2, x, y);
+    }
+    battle.run(warmUpSeconds);
+}
+
+void battleStep(benchmark::State& state) {
+    HeadlessBattle battle;
+    setUp(battle, static_cast<int>(state.range(0)));
+
+    for (auto _ : state) {
+        battle.world.update(field::stepSeconds);
+        state.PauseTiming();
+        battle.step(0);
+        battle.numbers.clear();
+        state.ResumeTiming();
+    }
+    state.counters["projectiles"] = static_cast<double>(battle.living("arrow").size());
+    state.counters["objects"] = static_cast<double>(battle.world.objects.size());
+    state.counters["objectBytes"] = sizeof(GameObject);
+    battle.world.discardPlayer();
+}
+BENCHMARK(battleStep)->ArgName("scale")->Arg(1)->Arg(4)->Iterations(900)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dusk

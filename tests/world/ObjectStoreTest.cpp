@@ -1,0 +1,134 @@
+#include "support/BattleTest.h"
+
+namespace dusk {
+namespace {
+
+using testing::ElementsAre;
+using ObjectStore = BattleTest;
+
+static_assert(sizeof(GameObject) <= 16 * 1024);
+
+struct Departures : GameObjectMapObserver {
+    void receiveMessage(Type, GameObject* object) override { ids.push_back(object->id); }
+    std::vector<int> ids;
+};
+
+TEST_F(ObjectStore, TheDeadFinishThenLeaveAndTheirIdsComeBackLastFirst) {
+    tables.object("orc", "deadEndTime:3");
+    tables.object("statue", "deadEndTime:-1");
+    start();
+    Departures departures;
+    world.registerObserver(&departures);
+    GameObject& first = place("orc", 1, 500);
+    GameObject& statue = place("statue", 1, 600);
+    GameObject& second = place("orc", 1, 700);
+    for (GameObject* object : {&first, &statue, &second}) object->calcLife(-100, nullptr);
+
+    run(2.9f);
+    EXPECT_TRUE(first.isDead());
+    run(0.3f);
+    EXPECT_TRUE(first.isFinished());
+    run(14.6f);
+    EXPECT_TRUE(departures.ids.empty());
+    run(0.5f);
+    EXPECT_THAT(departures.ids, ElementsAre(1, 3));
+    EXPECT_TRUE(statue.isDead());
+    world.removeObserver(&departures);
+
+    EXPECT_EQ(place("orc", 1, 500).id, 3);
+    EXPECT_EQ(place("orc", 1, 500).id, 1);
+    EXPECT_EQ(place("orc", 1, 500).id, 4);
+}
+
+TEST_F(ObjectStore, AnObjectStaysWhileItsEffectsLastAndThenNothingPointsAtIt) {
+    tables.effect("eCurse", "type=duration, aim=haste, value=-0.5, durationTime=20");
+    tables.object("orc", "deadEndTime:0, images=start:smoke");
+    start();
+    GameObject& orc = place("orc", 1, 500);
+    GameObject& other = place("dummy", 0, 900);
+    apply("eCurse", orc, other);
+    other.targets.push_back(&orc);
+    other.penetrationSet.push_back(&orc);
+    other.marchGoal = other.rushSource = other.summoner = world.foeCrystal = &orc;
+    const GridCell cell = orc.gridCell;
+    orc.calcLife(-100, nullptr);
+
+    run(19);
+    EXPECT_EQ(world.objects.size(), 3u);
+    EXPECT_EQ(world.imageQueue.size(), 1u);
+    run(1.2f);
+    EXPECT_EQ(world.objects.size(), 2u);
+    EXPECT_TRUE(other.targets.empty() && other.penetrationSet.empty());
+    EXPECT_FALSE(other.marchGoal || other.rushSource || other.summoner || world.foeCrystal);
+    EXPECT_TRUE(world.imageQueue.empty());
+    EXPECT_TRUE(world.grid.at(cell).empty());
+}
+
+TEST_F(ObjectStore, AnObjectWithoutAnAnimationWaitsAndTellsItsObserversWhenItGoes) {
+    struct Watcher : ObjectObserver {
+        void receiveMessage(Type, GameObject* object, int) override { gone = !object; }
+        bool gone = false;
+    } watcher;
+    tables.object("spark", "lifeTime:0.1");
+    start();
+    GameObject& spark = world.placeObject(1, 500, 400, 1, 1, BaseObject::getBaseObject("spark"), 500, 400);
+    world.update(1);
+    EXPECT_TRUE(spark.isAlive());
+
+    spark.registerObserver(ObjectObserver::image, &watcher);
+    world.update(0.04f);
+    EXPECT_TRUE(spark.isDead());
+    world.eraseObjectExceptHero();
+    EXPECT_TRUE(watcher.gone);
+}
+
+TEST(ObjectGridCells, CoverTheFieldAndTakeWhatLiesOutside) {
+    EXPECT_EQ(ObjectGrid::cellAt(63.35f, 59, 29), (GridCell{0, 0, 0}));
+    EXPECT_EQ(ObjectGrid::cellAt(63.37f, 61, 31), (GridCell{1, 1, 1}));
+    EXPECT_EQ(ObjectGrid::cellAt(1e30f, 9000, 150), (GridCell{81, 11, 4}));
+    EXPECT_EQ(ObjectGrid::cellAt(-500, -500, NAN), (GridCell{0, 0, 0}));
+}
+
+TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
+    start();
+    std::vector<std::array<int, 4>> expected;
+    const GridCell center{9, 6, 1};
+    for (int i = 0; i < 150; ++i) {
+        GameObject& object = place("dummy", 1, 20.f + i * 137 % 2000, 256.f + i * 53 % 320);
+        object.setStat(Stat::z, i * 31 % 150);
+    }
+    for (const auto& [id, object] : world.objects) {
+        const auto [x, y, z] = object.gridCell;
+        const int ring = std::max({std::abs(x - center.x), std::abs(y - center.y), std::abs(z - center.z)});
+        if (ring <= 15) expected.push_back({ring, x, y, z});
+    }
+    std::sort(expected.begin(), expected.end());
+
+    std::vector<std::array<int, 4>> visited;
+    world.grid.visitRings(center, 15, [&](int ring, const auto& occupants) {
+        for (const GameObject* object : occupants) {
+            visited.push_back({ring, object->gridCell.x, object->gridCell.y, object->gridCell.z});
+        }
+        return true;
+    });
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(ObjectStore, CrowdedMoversOfOneSideDriftApartUntilTheyHaveRoom) {
+    start();
+    GameObject& low = place("dummy", 1, 800, 400);
+    GameObject& high = place("dummy", 1, 800, 410);
+    GameObject& otherSide = place("dummy", 0, 800, 405);
+    step();
+    ASSERT_EQ(low.spreadPartner, &high);
+
+    step();
+    EXPECT_FLOAT_EQ(high.stat(Stat::y) - low.stat(Stat::y), 12) << "each of the two pushes both";
+    run(1);
+    EXPECT_NEAR(low.getDistance(&high), 14.8f, 0.5f);
+    EXPECT_FALSE(low.spreadPartner || high.spreadPartner);
+    EXPECT_EQ(otherSide.stat(Stat::y), 405);
+}
+
+}  // namespace
+}  // namespace dusk

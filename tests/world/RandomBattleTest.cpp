@@ -1,0 +1,140 @@
+// Battles on random tables. DUSKREAVER_BATTLES sets how many are played, for a long run under the sanitizers.
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+
+#include "RandomTables.h"
+#include "engine/core/Random.h"
+#include "support/BattleTest.h"
+
+namespace dusk {
+namespace {
+
+/// Long enough for the first of the dead to be erased.
+constexpr int stepsPerBattle = 24 * 30;
+/// Random tables can breed summons and shots without end.
+constexpr std::size_t mostObjects = 250;
+
+class RandomBattle : public BattleTest {
+protected:
+    /// Plays the battle of one seed, with a player who mashes the controls.
+    void playBattle(std::uint32_t seed, const std::function<void()>& afterStep) {
+        tables = randomTables(seed);
+        random::seed(seed);
+        std::mt19937 player(seed);
+        start();
+        for (int i = 0; i < stepsPerBattle && world.isRunning() && world.objects.size() < mostObjects; ++i) {
+            if (i % 10 == 0) useControls(player);
+            step();
+            afterStep();
+            if (HasFailure()) return;
+            world.soundQueue.clear();
+            if (i % 100 == 0) world.imageQueue.clear();
+        }
+        log.clear();
+    }
+
+    void useControls(std::mt19937& player) {
+        hero().padActive = player() % 4 == 0;
+        hero().padAngle = static_cast<float>(player() % 628) / 100 - 3.14f;
+        world.pressedSkill = &*std::next(hero().baseSkills.begin(), player() % hero().baseSkills.size());
+        if (!hero().currentSkill) hero().currentSkill = world.pressedSkill;
+    }
+
+    /// Empty when all is well.
+    std::string brokenInvariant() {
+        std::map<const GameObject*, int> children;
+        for (const auto& [id, object] : world.objects) children[&object] = 0;
+        const auto dangles = [&](const GameObject* link) { return link && !children.contains(link); };
+
+        for (const auto& [id, object] : world.objects) {
+            const float life = object.stat(Stat::life);
+            if (!(life >= 0 && life <= object.stat(Stat::maxLife))) return "life of " + object.name;
+            if (!isInItsCell(object)) return "cell of " + object.name;
+            for (const GameObject* link : linksOf(object)) {
+                if (dangles(link)) return "link of " + object.name;
+            }
+            for (const ExSkillEffect* effect : object.effects.all()) {
+                if (!effect->caster || dangles(effect->caster)) return "caster of " + effect->cp.skillEffect->name;
+                ++children[effect->caster];
+            }
+            for (const GameObject* maker : {object.caster.get(), object.owner.get()}) {
+                if (maker && !object.isFinished()) ++children[maker];
+            }
+        }
+        for (const auto& [object, count] : children) {
+            if (object->liveChildren != count) return "live children of " + object->name;
+        }
+        for (const ImageProcess& request : world.imageQueue) {
+            if (!request.object) return "image request";
+        }
+        if (world.foeAlive < 0) return "foeAlive";
+        return gridIsConsistent(children) ? "" : "grid";
+    }
+
+    bool isInItsCell(const GameObject& object) {
+        if (object.isProjectile()) return true;
+        const auto [x, y, z] = object.position();
+        const auto& occupants = world.grid.at(ObjectGrid::cellAt(x, y, z));
+        return std::isfinite(x + y + z) && std::count(occupants.begin(), occupants.end(), &object) == 1;
+    }
+
+    bool gridIsConsistent(const std::map<const GameObject*, int>& known) {
+        std::ptrdiff_t listed = 0;
+        world.grid.visitRings({}, ObjectGrid::columns, [&](int, const auto& occupants) {
+            listed += std::ssize(occupants);
+            return true;
+        });
+        return listed == std::count_if(known.begin(), known.end(),
+                                       [](const auto& entry) { return !entry.first->isProjectile(); });
+    }
+
+    static std::vector<GameObject*> linksOf(const GameObject& object) {
+        std::vector<GameObject*> links = {object.caster,    object.owner,      object.summoner,
+                                          object.marchGoal, object.rushSource, object.spreadPartner};
+        const auto add = [&links](const ObjectList& list) {
+            for (GameObject* entry : list.snapshot()) links.push_back(entry);
+        };
+        for (const ObjectList* list : {&object.targets, &object.summons, &object.penetrationSet}) add(*list);
+        for (const ExBaseSkill& skill : object.baseSkills) add(skill.targets);
+        return links;
+    }
+
+    std::vector<float> everyStat() {
+        std::vector<float> stats;
+        for (const auto& [id, object] : world.objects) {
+            for (int att = 0; att < Stat::max; ++att) stats.push_back(object.stat(Stat::Att(att)));
+        }
+        return stats;
+    }
+};
+
+TEST_F(RandomBattle, KeepsItsInvariantsAfterEveryStep) {
+    const char* wanted = std::getenv("DUSKREAVER_BATTLES");
+    const int battles = wanted ? std::atoi(wanted) : 40;
+    std::size_t hits = 0;
+    for (int seed = 1; seed <= battles && !HasFailure(); ++seed) {
+        playBattle(seed, [&] { EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " at " << world.gameTime; });
+        hits += numbers.size();
+        world.stageRestart();
+        EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " after the restart";
+    }
+    EXPECT_GT(hits, 20u * battles) << "the battles are too tame to show anything";
+}
+
+TEST_F(RandomBattle, ReplaysToTheSameStateFromTheSameSeed) {
+    const auto outcome = [this](std::uint32_t seed) {
+        playBattle(seed, [] {});
+        return std::pair(everyStat(), numbers);
+    };
+    std::vector<decltype(outcome(0))> first;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) first.push_back(outcome(seed));
+    // Backwards, so that each replay meets another heap and another predecessor.
+    for (std::uint32_t seed = 8; seed-- > 0;) EXPECT_TRUE(outcome(seed) == first[seed]) << "seed " << seed;
+    EXPECT_FALSE(first[0] == first[1]);
+}
+
+}  // namespace
+}  // namespace dusk
