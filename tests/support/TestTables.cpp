@@ -230,7 +230,7 @@ void TestTables::load() const {
 }
 
 std::string TestTables::format(double number) {
-    return fmt::format("{:.9g}", number);
+    return fmt::format("{:.15g}", number);
 }
 
 }  // namespace dusk

@@ -1,0 +1,56 @@
+#include "assetpack/tables/Tables.h"
+
+#include <gmock/gmock.h>
+
+#include "assetpack/jobs/Build.h"
+#include "assetpack/jobs/BuildError.h"
+#include "assetpack/jobs/Content.h"
+#include "assetpack/tables/TextMerger.h"
+#include "data/DataReader.h"
+#include "data/stats/Coefficient.h"
+#include "data/text/GlobalString.h"
+#include "engine/files/Files.h"
+
+namespace dusk::pack {
+namespace {
+
+const std::string header = "id,ko,en,ja,zhs,zht,de,es,fr,pt\n";
+
+TEST(TableStep, BuildsWhatTheGameReads) {
+    const std::string content = files::writablePath("content");
+    const std::string assets = files::writablePath("assets");
+    writeFile(content + "/tables/Level.csv", "level,life\r\n1,250\r\n");
+    writeFile(content + "/text/hub.csv", "\xEF\xBB\xBF" + header + "g_a,a,\"One,\r\ntwo\",c,d,e,f,g,h,i\r\n");
+    writeFile(content + "/text/shop.csv", header + "g_b,%2$s %1$d%%,%d%% %s,%d%s,%d%s,%d%s,%d%s,%d%s,%d%s,%d%s");
+
+    Build build;
+    planTables(Content(content), build);
+    ASSERT_THAT(build.run(assets, "1").errors, testing::IsEmpty());
+    files::setAssetsFolder(assets);
+    DataReader::loadData();
+
+    EXPECT_EQ(Coefficient::get()[1][Coefficient::monsterLife], 250);
+    EXPECT_EQ(localized("g_a"), "One,\ntwo");
+    EXPECT_EQ(localized("g_b"), "%d%% %s");
+}
+
+TEST(TableStep, RefusesFaultyTextsWithTheirPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"id,en\n", "b.csv:1: the header"},
+        {header + "g_b,\"a\nb\",5%,c,d,e,f,g,h,i\ng_a,a,b,c,d,e,f,g,h,i", "b.csv:4: g_a is already defined at a.csv:2"},
+        {header + "g_b,a,b,c,d,e,f,g,h", "the pt text of g_b is empty"},
+        {header + "g_b,a,b, and,c,d,e,f,g,h,i", "too many cells"},
+        {header + "g_b,%d,%d,%s,%d,%d,%d,%d,%d,%d", "the ja text of g_b takes other format arguments"},
+        {header + "g_b,%d%,%d,%d,%d,%d,%d,%d,%d,%d", "a percent sign must be %%"},
+        {header + "g_b,\"a \"\"b\"\"\",b,c,d,e,f,g,h,i", "doubled quotes"},
+        {header + "g_b,a,b,c,d,e,f,g,h,\"i", "never closed"},
+    };
+    for (const auto& [text, message] : cases) {
+        TextMerger merger;
+        merger.add("a.csv", header + "g_a,a,b,c,d,e,f,g,h,i\n");
+        EXPECT_THAT([&] { merger.add("b.csv", text); }, testing::ThrowsMessage<BuildError>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace dusk::pack
