@@ -17,7 +17,8 @@ void loadTables(benchmark::State& state) {
         state.ResumeTiming();
         DataReader::loadData();
     }
-    state.counters["stages"] = static_cast<double>(StageRecord::normalStages.size() + StageRecord::dungeonFloors.size() + StageRecord::defenceStages.size());
+    state.counters["stages"] = static_cast<double>(
+        StageRecord::normalStages.size() + StageRecord::dungeonFloors.size() + StageRecord::defenceStages.size());
     DataReader::unloadData();
     DataReader::setFileSource({});
 }

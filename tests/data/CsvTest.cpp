@@ -49,7 +49,8 @@ TEST(Csv, PadsRowsToTheHeaderAndSkipsMalformedOnesWithTheirPlace) {
     read("a,b\n1,2\n1,2,3");
 
     EXPECT_THAT(rows, ElementsAre(Texts{"1", ""}, Texts{"4", "6"}, Texts{"1", "3"}));
-    EXPECT_THAT(log.lines(), ElementsAre(R"(T.csv, row 5, column 2: the quote is never closed: "9,10")", R"(T.csv, row 2, column 3: the cell is missing: "1,2")"));
+    EXPECT_THAT(log.lines(), ElementsAre(R"(T.csv, row 5, column 2: the quote is never closed: "9,10")",
+                                         R"(T.csv, row 2, column 3: the cell is missing: "1,2")"));
 }
 
 }  // namespace

@@ -57,7 +57,12 @@ struct Mistake {
 void expectMessages(const std::vector<Mistake>& mistakes, LogCapture& log) {
     for (const Mistake& mistake : mistakes) {
         log.clear();
-        TestTables().object("wolf").effect("eBite").skill("sBite").row(mistake.table, "7", mistake.cells, mistake.tail).load();
+        TestTables()
+            .object("wolf")
+            .effect("eBite")
+            .skill("sBite")
+            .row(mistake.table, "7", mistake.cells, mistake.tail)
+            .load();
         EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(mistake.message)));
     }
 }
@@ -103,7 +108,8 @@ TEST_F(Reader, NamesEveryBadReference) {
 
     log.clear();
     tables.effect("eLoose", {{"attribute", ""}}).load();
-    EXPECT_THAT(log.lines(), ElementsAre("eLoose 이펙트의 attribute가 none이다.", "1개의 skillEffect가 attribute셋팅이 안되어있다."));
+    EXPECT_THAT(log.lines(), ElementsAre("eLoose 이펙트의 attribute가 none이다.",
+                                         "1개의 skillEffect가 attribute셋팅이 안되어있다."));
 }
 
 TEST_F(Reader, PointsAtEveryMalformedCell) {
@@ -134,10 +140,14 @@ TEST_F(Reader, SkipsOnlyTheMalformedEntry) {
     EXPECT_THAT(StageRecord::normalStages.at(0).objectInfos, ElementsAre(testing::Field(&ObjectInfo::firstDelay, 5)));
 }
 
-int below(std::size_t count) { return random::below(static_cast<int>(count)); }
+int below(std::size_t count) {
+    return random::below(static_cast<int>(count));
+}
 
 std::string mutated(std::string text) {
-    const std::string junk[] = {"", ",", "\n", "\"", " ", ":", "|", "~", "&", "=", ";", "/", "'", "[", "-", "_", "max", "nan", "1e99", "2147483647", "-2147483648", "%s", "\xff", std::string(1, '\0')};
+    const std::string junk[] = {"",    ",",   "\n",   "\"",         " ",           ":",  "|",    "~",
+                                "&",   "=",   ";",    "/",          "'",           "[",  "-",    "_",
+                                "max", "nan", "1e99", "2147483647", "-2147483648", "%s", "\xff", std::string(1, '\0')};
     if (below(3) == 0) text.resize(below(text.size()));
     for (std::size_t edits = 1 + text.size() / 40; edits > 0; --edits) {
         // The header and an early quote or NUL would hide the rest of the table, so those are mostly spared.

@@ -41,7 +41,8 @@ TEST_F(ItemTables, ASeriesSharesItsSetEffects) {
 }
 
 TEST_F(ItemTables, AGroupIsEnteredByItsName) {
-    for (const char* name : {"ig_fielddrop_a", "ig_stagechoice_12", "ig_dungeondrop_60", "ig_cashbox_2", "ig_cash3_weapon", "ig_timebox_7"}) {
+    for (const char* name : {"ig_fielddrop_a", "ig_stagechoice_12", "ig_dungeondrop_60", "ig_cashbox_2",
+                             "ig_cash3_weapon", "ig_timebox_7"}) {
         tables.itemGroup(name, {{"number", 5}});
     }
     tables.load();
@@ -69,16 +70,24 @@ TEST_F(ItemTables, AGroupDrawsByItsOdds) {
 
 TEST_F(HubTables, CompanionsReadTheirOptionsAndTraits) {
     tables.object("nun").object("monk").effect("eHoly").skill("sHmNunBless");
-    tables.companion("nun", {{"price", "300|20"}, {"interval", 8}, {"option1", "s:damage:100|5:3:0.1~0.3&bs:sHmNunBless|3"}, {"option2", "se:eGone:1|1:1:1~2"}, {"option3", "bs:sHmNunBless|2:1|1:1:4~8&se:eHoly"}, {"option6", "s:critRate:1|1:1:1~2"}});
+    tables.companion("nun", {{"price", "300|20"},
+                             {"interval", 8},
+                             {"option1", "s:damage:100|5:3:0.1~0.3&bs:sHmNunBless|3"},
+                             {"option2", "se:eGone:1|1:1:1~2"},
+                             {"option3", "bs:sHmNunBless|2:1|1:1:4~8&se:eHoly"},
+                             {"option6", "s:critRate:1|1:1:1~2"}});
     tables.companion("monk").trait("expd_male", {}, {"X", "O"}).load();
 
     const HiredMan& nun = *HiredMan::getHiredMan("nun");
     EXPECT_EQ(std::tie(nun.goldPrice, nun.cashPrice, nun.spawn.firstDelay), std::tuple(300, 20, 4));
     ASSERT_EQ(nun.reforgeOptions.size(), 3u);
     const HiredManReforgeData& damage = nun.reforgeOptions[0];
-    EXPECT_EQ(std::tie(damage.attribute, damage.goldPrice, damage.cashPrice, damage.requiredLevel, damage.linkedSkillRank), std::tuple(Stat::statdamage, 100, 5, 3, 3));
+    EXPECT_EQ(
+        std::tie(damage.attribute, damage.goldPrice, damage.cashPrice, damage.requiredLevel, damage.linkedSkillRank),
+        std::tuple(Stat::statdamage, 100, 5, 3, 3));
     const HiredManReforgeData& bless = nun.reforgeOptions[1];
-    EXPECT_EQ(std::tie(bless.attribute, bless.skillRank, bless.linkedEffect->name), std::tuple(Stat::statsHmNunBless, 2, "eHoly"));
+    EXPECT_EQ(std::tie(bless.attribute, bless.skillRank, bless.linkedEffect->name),
+              std::tuple(Stat::statsHmNunBless, 2, "eHoly"));
     EXPECT_EQ(nun.reforgeOptions[2].attribute, Stat::critRate);
 
     EXPECT_THAT(nun.traits, IsEmpty());
@@ -94,7 +103,9 @@ TEST_F(HubTables, AreasCostumesAndProducts) {
     tables.product(4, 6, {{"price", 1}}).product(4, 6, {{"price", 70}, {"effectKey", "robe"}}).load();
 
     using Kind = ExpdAreaRewardType::Kind;
-    EXPECT_THAT(HiredExpdArea::getHiredExpdArea(ExpdArea::swamparea)->rewards, ElementsAre(FieldsAre(Kind::item, 0, 0, "ig_timebox_%d", 20), FieldsAre(Kind::gold, 5, 9, "", 50), FieldsAre(Kind::cash, 1, 2, "", 30)));
+    EXPECT_THAT(HiredExpdArea::getHiredExpdArea(ExpdArea::swamparea)->rewards,
+                ElementsAre(FieldsAre(Kind::item, 0, 0, "ig_timebox_%d", 20), FieldsAre(Kind::gold, 5, 9, "", 50),
+                            FieldsAre(Kind::cash, 1, 2, "", 30)));
     EXPECT_EQ(HiredExpdArea::allHiredExpdAreaTimeMap.size(), 2u) << "areas may take equally long";
 
     const InAppData& product = InAppPurchaseManager::sharedManager()[38];

@@ -13,12 +13,18 @@ using testing::IsEmpty;
 using Aim = SkillEffectRank::Aim;
 using SkillTables = Loaded;
 
-const SkillEffectRank& effectRank(const char* name, int index = 0) { return SkillEffect::getSkillEffect(name)->ranks.at(index); }
+const SkillEffectRank& effectRank(const char* name, int index = 0) {
+    return SkillEffect::getSkillEffect(name)->ranks.at(index);
+}
 
-const BaseSkillRank& skillRank(const char* name, int index = 0) { return BaseSkill::getBaseSkill(name)->ranks.at(index); }
+const BaseSkillRank& skillRank(const char* name, int index = 0) {
+    return BaseSkill::getBaseSkill(name)->ranks.at(index);
+}
 
 TEST_F(SkillTables, ProjectilesAreScaledLinkedAndOverriddenByTheirExtras) {
-    tables.projectile("bolt", {{"speed", 4}, {"size", 3}, {"hits", 5}, {"next", "blast"}, {"sounds", "hit:a hit:b"}, {"extra", "size:7"}});
+    tables.projectile(
+        "bolt",
+        {{"speed", 4}, {"size", 3}, {"hits", 5}, {"next", "blast"}, {"sounds", "hit:a hit:b"}, {"extra", "size:7"}});
     tables.projectile("blast", {{"speed", -3}, {"range", 20}, {"rangeType", "myRange"}});
     tables.projectile("bolt", {{"speed", 99}, {"next", "bolt"}});
     tables.load();
@@ -39,7 +45,13 @@ TEST_F(SkillTables, ProjectilesAreScaledLinkedAndOverriddenByTheirExtras) {
 
 TEST_F(SkillTables, ObjectsTakeTheirFixedCellsOverTheirExtras) {
     tables.skill("sBite").object("hawk", {{"sightRange", 1500}});
-    tables.object("wolf", {{"sightRange", 600}, {"critRate", 0.1}, {"extra", "critRate:0.5 fly:9"}, {"damageFactor", 3}, {"skills", "sBite sBite:30"}, {"immunities", "stun fear"}, {"aiType", "heroOnly"}});
+    tables.object("wolf", {{"sightRange", 600},
+                           {"critRate", 0.1},
+                           {"extra", "critRate:0.5 fly:9"},
+                           {"damageFactor", 3},
+                           {"skills", "sBite sBite:30"},
+                           {"immunities", "stun fear"},
+                           {"aiType", "heroOnly"}});
     tables.load();
 
     BaseObject wolf = *BaseObject::getBaseObject("wolf");
@@ -56,7 +68,8 @@ TEST_F(SkillTables, ObjectsTakeTheirFixedCellsOverTheirExtras) {
 }
 
 TEST_F(SkillTables, ASkillHandsItsTargetingDownToTheMatchingRankOfItsEffects) {
-    tables.effect("eBurn", {{"attribute", ""}}).effect("eBurn", {{"attribute", ""}, {"extra", "modValue:2 childSkill:1"}});
+    tables.effect("eBurn", {{"attribute", ""}})
+        .effect("eBurn", {{"attribute", ""}, {"extra", "modValue:2 childSkill:1"}});
     tables.effect("eAura", {{"type", "passive"}, {"attribute", "ice"}, {"target", "me -hero stop @building"}});
     tables.skill("sFire", {{"effects", "eBurn eAura"}, {"attribute", "fire"}, {"target", "enemy -building"}});
     tables.skill("sFire", {{"effects", "eBurn"}, {"attribute", "dark"}, {"sureHit", ""}});
@@ -77,7 +90,13 @@ TEST_F(SkillTables, ASkillHandsItsTargetingDownToTheMatchingRankOfItsEffects) {
 
 TEST_F(SkillTables, SkillsReadTheirTargetingSearchesAndPrices) {
     tables.effect("eMark").object("wolf").projectile("bolt");
-    tables.skill("sHunt", {{"target", "enemy @hero EFFECT:eMark state:move lifeRateBelow:0.3 dispel exceptObject:wolf onlyObject:bolt"}, {"searches", "effect:eMark:descending random"}, {"searchReset", "reset"}, {"goldPrice", 500}, {"children", "end:sRain"}});
+    tables.skill(
+        "sHunt",
+        {{"target", "enemy @hero EFFECT:eMark state:move lifeRateBelow:0.3 dispel exceptObject:wolf onlyObject:bolt"},
+         {"searches", "effect:eMark:descending random"},
+         {"searchReset", "reset"},
+         {"goldPrice", 500},
+         {"children", "end:sRain"}});
     tables.skill("sRain", {{"targetNum", 99999}, {"rangeType", "myRange"}, {"cashPrice", 20}, {"notes", "g_a|g_b"}});
     tables.load();
 
@@ -89,12 +108,15 @@ TEST_F(SkillTables, SkillsReadTheirTargetingSearchesAndPrices) {
     EXPECT_TRUE(hunt.dispel);
     EXPECT_THAT(hunt.exceptObjects, ElementsAre(BaseObject::getBaseObject("wolf")));
     EXPECT_THAT(hunt.onlyObjects, ElementsAre(BaseObject::getBaseProjectile("bolt")));
-    EXPECT_THAT(hunt.targetSearches, ElementsAre(testing::FieldsAre(TargetSearch::effect, hunt.requiredEffect, TargetSearch::descending), testing::FieldsAre(TargetSearch::none, nullptr, TargetSearch::random)));
+    EXPECT_THAT(hunt.targetSearches,
+                ElementsAre(testing::FieldsAre(TargetSearch::effect, hunt.requiredEffect, TargetSearch::descending),
+                            testing::FieldsAre(TargetSearch::none, nullptr, TargetSearch::random)));
     EXPECT_EQ(hunt.childSkills[ChildSkillCondition::end].at(0).skill->name, "sRain");
     EXPECT_EQ(hunt.getUpgradePrise(), 500);
 
     const BaseSkillRank& rain = skillRank("sRain");
-    EXPECT_THAT(rain.targetSearches, ElementsAre(testing::FieldsAre(TargetSearch::none, nullptr, TargetSearch::ascending)));
+    EXPECT_THAT(rain.targetSearches,
+                ElementsAre(testing::FieldsAre(TargetSearch::none, nullptr, TargetSearch::ascending)));
     EXPECT_EQ(rain.getUpgradePrise(), 20);
     EXPECT_EQ(rain.unlockTextId, "g_b");
     EXPECT_THAT(log.lines(), IsEmpty());
@@ -105,7 +127,8 @@ TEST_F(SkillTables, EffectsAreLinkedToWhatTheyAimAtAndSetOff) {
     tables.effect("eSharper", {{"aim", "eBite:maxValue"}, {"children", "hit:eBite:target"}});
     tables.effect("eFaster", {{"aim", "sBite:coolTime"}});
     tables.effect("eCall", {{"aim", "summon"}, {"children", "wolf"}});
-    tables.effect("eRage", {{"aim", "objectCondition"}, {"children", "lifeRateBelow:0.3:sBite:me meHit:eCall:attacker"}});
+    tables.effect("eRage",
+                  {{"aim", "objectCondition"}, {"children", "lifeRateBelow:0.3:sBite:me meHit:eCall:attacker"}});
     tables.load();
 
     EXPECT_EQ(effectRank("eSharper").aim, Aim::effect);
@@ -114,7 +137,8 @@ TEST_F(SkillTables, EffectsAreLinkedToWhatTheyAimAtAndSetOff) {
     EXPECT_EQ(effectRank("eFaster").aim, Aim::skill);
     EXPECT_EQ(effectRank("eFaster").aimedElement, SkillElement::coolTime);
     EXPECT_EQ(effectRank("eCall").summon->name, "wolf");
-    EXPECT_THAT(effectRank("eRage").conditionChildren[ObjectCondition::lifeRateBelow], ElementsAre(testing::FieldsAre(BaseSkill::getBaseSkill("sBite"), nullptr, TargetType::me, 0.3f)));
+    EXPECT_THAT(effectRank("eRage").conditionChildren[ObjectCondition::lifeRateBelow],
+                ElementsAre(testing::FieldsAre(BaseSkill::getBaseSkill("sBite"), nullptr, TargetType::me, 0.3f)));
 
     std::vector<std::string> reached;
     effectRank("eRage").funcChildSkillMultimapIterator([&](auto& rank) { reached.push_back(rank.owner->name); });
@@ -135,7 +159,9 @@ TEST_F(SkillTables, TheDefaultSlotDecidesWhatTheHeroStartsWith) {
     tables.skill("s");
     for (const int slot : {3, 9, -1}) tables.heroSkill("s", {{"defaultSlot", slot}});
     tables.load();
-    const auto has = [](bool owned, int slot) { return testing::AllOf(testing::Field(&HeroSkill::owned, owned), testing::Field(&HeroSkill::equippedSlot, slot)); };
+    const auto has = [](bool owned, int slot) {
+        return testing::AllOf(testing::Field(&HeroSkill::owned, owned), testing::Field(&HeroSkill::equippedSlot, slot));
+    };
 
     EXPECT_THAT(HeroSkill::heroSkillList, ElementsAre(has(true, 3), has(true, -1), has(false, -1)));
     HeroSkill::heroSkillList.back().owned = true;

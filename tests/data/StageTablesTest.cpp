@@ -26,13 +26,19 @@ protected:
 };
 
 TEST_F(StageTables, EveryKindOfSpawnCell) {
-    const StageRecord& stage = loadStage({{"victory", "survival:90"}, {"length", 1000}}, {"#a:1:wolf:1'1", "", "a:0:tower:100'[YR]", "t:tower:lifePer:0.5", "b:1:wolf=1.75/4;2", "b:1:wolf=1:6/9", "t", "c:1:wolf=2 tower=0.5:3=20", "d:1:wolf=3;5", "d:1:wolf=1;7"});
+    const StageRecord& stage =
+        loadStage({{"victory", "survival:90"}, {"length", 1000}},
+                  {"#a:1:wolf:1'1", "", "a:0:tower:100'[YR]", "t:tower:lifePer:0.5", "b:1:wolf=1.75/4;2",
+                   "b:1:wolf=1:6/9", "t", "c:1:wolf=2 tower=0.5:3=20", "d:1:wolf=3;5", "d:1:wolf=1;7"});
 
     std::vector<std::tuple<char, float, float, int, int>> timings;
     for (const ObjectInfo& info : stage.objectInfos) {
-        timings.emplace_back(static_cast<char>(info.kind), info.firstDelay, info.interval, info.maxAlive, info.triggerIndex);
+        timings.emplace_back(static_cast<char>(info.kind), info.firstDelay, info.interval, info.maxAlive,
+                             info.triggerIndex);
     }
-    ASSERT_THAT(timings, ElementsAre(FieldsAre('a', 0, 0, 1, -1), FieldsAre('b', 2, 4, 3, 0), FieldsAre('b', 0, 9, 6, 0), FieldsAre('c', 3, 20, 1, -1), FieldsAre('d', 5, 0, 1, -1), FieldsAre('d', 12, 0, 1, -1)));
+    ASSERT_THAT(timings,
+                ElementsAre(FieldsAre('a', 0, 0, 1, -1), FieldsAre('b', 2, 4, 3, 0), FieldsAre('b', 0, 9, 6, 0),
+                            FieldsAre('c', 3, 20, 1, -1), FieldsAre('d', 5, 0, 1, -1), FieldsAre('d', 12, 0, 1, -1)));
 
     const BaseObject* tower = BaseObject::getBaseObject("tower");
     EXPECT_THAT(stage.triggerInfos, ElementsAre(FieldsAre(StageTriggerType::lifePer, 0.5f, tower)));
@@ -58,7 +64,8 @@ TEST_F(StageTables, ArrivalsComeFromTheRightEdgeAndStayOnTheGround) {
 }
 
 TEST_F(StageTables, KillAllCountsTheFoesThatAreNoBuildings) {
-    const StageRecord& stage = loadStage({}, {"a:1:wolf:1'1", "a:0:wolf:1'1", "a:1:tower:1'1", "d:1:wolf=3 tower=2;0", "b:1:wolf=1/1"});
+    const StageRecord& stage =
+        loadStage({}, {"a:1:wolf:1'1", "a:0:wolf:1'1", "a:1:tower:1'1", "d:1:wolf=3 tower=2;0", "b:1:wolf=1/1"});
 
     EXPECT_EQ(stage.killCount, 4);
     EXPECT_THAT(log.lines(), ElementsAre("killAll타입은 a와 d타입 리젠만 허용"));
@@ -68,7 +75,12 @@ TEST_F(StageTables, RewardsPointAtWhatTheyGrant) {
     tables.skill("sNova", {{"notes", "g_desc|g_unlock"}}).heroSkill("sNova").companion("wolf");
     const StageRecord& stage = loadStage({{"rewards", "skill:sNova exp:1.5 itemChoice:loot hired:wolf:2 what"}});
 
-    EXPECT_THAT(stage.rewards, ElementsAre(FieldsAre(RewardType::skill, &HeroSkill::heroSkillList.front(), 0, nullptr, nullptr, -1), FieldsAre(RewardType::exp, nullptr, 1.5f, nullptr, nullptr, 0), FieldsAre(RewardType::itemChoice, nullptr, 0, ItemGroup::getItemGroup("loot"), nullptr, 1), FieldsAre(RewardType::hired, nullptr, 0, nullptr, HiredMan::getHiredMan("wolf"), 2), FieldsAre(RewardType::none, nullptr, 0, nullptr, nullptr, 0)));
+    EXPECT_THAT(stage.rewards,
+                ElementsAre(FieldsAre(RewardType::skill, &HeroSkill::heroSkillList.front(), 0, nullptr, nullptr, -1),
+                            FieldsAre(RewardType::exp, nullptr, 1.5f, nullptr, nullptr, 0),
+                            FieldsAre(RewardType::itemChoice, nullptr, 0, ItemGroup::getItemGroup("loot"), nullptr, 1),
+                            FieldsAre(RewardType::hired, nullptr, 0, nullptr, HiredMan::getHiredMan("wolf"), 2),
+                            FieldsAre(RewardType::none, nullptr, 0, nullptr, nullptr, 0)));
     EXPECT_EQ(BaseSkill::getBaseSkill("sNova")->ranks[0].rewardStage, 7);
 }
 
@@ -82,7 +94,12 @@ TEST_F(StageTables, OnlyTheFirstStageStartsOpen) {
 
 TEST_F(StageTables, ADungeonFloorIsAlwaysWonByAKill) {
     tables.dungeon(1, {{"victory", ""}});
-    tables.dungeon(2, {{"victory", "killNum:20"}, {"length", 1500}, {"elites", "wolf:3"}, {"minionCount", 7}, {"eliteCount", 2}, {"bossCount", 1}});
+    tables.dungeon(2, {{"victory", "killNum:20"},
+                       {"length", 1500},
+                       {"elites", "wolf:3"},
+                       {"minionCount", 7},
+                       {"eliteCount", 2},
+                       {"bossCount", 1}});
     tables.load();
 
     ASSERT_EQ(StageRecord::dungeonFloors.size(), 1u);
@@ -93,8 +110,14 @@ TEST_F(StageTables, ADungeonFloorIsAlwaysWonByAKill) {
 }
 
 TEST_F(StageTables, DefenceStagesWavesAndBackgrounds) {
-    tables.defence(47, {{"wave15", 9}, {"exp", 80}, {"firstClearItem", "loot"}, {"repeatItem", "loot"}, {"itemChoice", "gone"}});
-    tables.defenceWave(9, {{"object", "wolf"}, {"damageFactor", 2}, {"lifeFactor", 3}, {"extraLevel", 4}, {"count", 5}, {"firstDelay", 6}});
+    tables.defence(
+        47, {{"wave15", 9}, {"exp", 80}, {"firstClearItem", "loot"}, {"repeatItem", "loot"}, {"itemChoice", "gone"}});
+    tables.defenceWave(9, {{"object", "wolf"},
+                           {"damageFactor", 2},
+                           {"lifeFactor", 3},
+                           {"extraLevel", 4},
+                           {"count", 5},
+                           {"firstDelay", 6}});
     tables.background("world1", {{"pieces", "hill.png 40"}, {"x", 100}}).background("world1").load();
 
     const StageRecord& stage = StageRecord::defenceStages.at(0);
@@ -110,7 +133,8 @@ TEST_F(StageTables, DefenceStagesWavesAndBackgrounds) {
     const auto& layers = Background::getBackground(stage.backgroundName)->items;
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_FLOAT_EQ(layers[0].x, 211.2f);
-    EXPECT_THAT(layers[0].pieces, ElementsAre(FieldsAre(BackgroundPiece::Kind::image, "hill.png", 0), FieldsAre(BackgroundPiece::Kind::gap, "", 40)));
+    EXPECT_THAT(layers[0].pieces, ElementsAre(FieldsAre(BackgroundPiece::Kind::image, "hill.png", 0),
+                                              FieldsAre(BackgroundPiece::Kind::gap, "", 40)));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(Values, FollowTheFormulaDownToTheirFloor) {
     EXPECT_EQ(damage.total(), 7.5f);
     EXPECT_EQ(damage.getValue(add), 0);
 
-    const std::pair<Stat::Att, float> floors[] = {{Stat::maxLife, 1}, {Stat::haste, -0.9f}, {Stat::speed, 0}, {Stat::damage, -3}};
+    const std::pair<Stat::Att, float> floors[] = {
+        {Stat::maxLife, 1}, {Stat::haste, -0.9f}, {Stat::speed, 0}, {Stat::damage, -3}};
     for (const auto& [attribute, expected] : floors) {
         Values values(attribute);
         values.setValue(base, -3);
@@ -152,9 +153,22 @@ protected:
 
 TEST_F(Expressions, HaveTheUsualPrecedenceAndReadTheObjects) {
     const std::pair<const char*, float> cases[] = {
-        {"-5", -5}, {"2*-3", -6}, {"5--3", 8}, {"1-2-3", -4}, {"10/2/5", 1}, {"8/4*2", 4}, {"2+3*4-1", 13},
-        {"1+2*3*4+8/2/2", 27}, {"  ", 0}, {"3+", 3}, {"1+2 3", 4}, {"10 + [me.damage]*0.5", 60},
-        {"[target.maxLife.base]", 40}, {"-[target.maxLife]", -60}, {"1+[attacker.life]", 1}, {"[me.life", 100},
+        {"-5", -5},
+        {"2*-3", -6},
+        {"5--3", 8},
+        {"1-2-3", -4},
+        {"10/2/5", 1},
+        {"8/4*2", 4},
+        {"2+3*4-1", 13},
+        {"1+2*3*4+8/2/2", 27},
+        {"  ", 0},
+        {"3+", 3},
+        {"1+2 3", 4},
+        {"10 + [me.damage]*0.5", 60},
+        {"[target.maxLife.base]", 40},
+        {"-[target.maxLife]", -60},
+        {"1+[attacker.life]", 1},
+        {"[me.life", 100},
     };
     for (const auto& [text, expected] : cases) EXPECT_FLOAT_EQ(evaluate(text), expected) << text;
     EXPECT_TRUE(std::isinf(evaluate("1/0")));

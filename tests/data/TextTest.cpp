@@ -11,7 +11,10 @@ namespace {
 
 TEST(StringTable, AnswersInTheDeviceLanguageOnlyAndReportsAMissingId) {
     LogCapture log;
-    TestTables().row("globalstring", "g_hello", {{"en", "Hello,\nyou"}, {"pt", "Olá"}}).text("g_hello", "second").load();
+    TestTables()
+        .row("globalstring", "g_hello", {{"en", "Hello,\nyou"}, {"pt", "Olá"}})
+        .text("g_hello", "second")
+        .load();
     GlobalString& strings = GlobalString::get();
 
     const std::pair<const char*, const char*> cases[] = {{"zh", "Hello,\nyou"}, {"pt", "Olá"}, {"de", ""}};
@@ -27,7 +30,8 @@ TEST(StringTable, AnswersInTheDeviceLanguageOnlyAndReportsAMissingId) {
 
 TEST(StringTable, NamesPicturesInTheLanguagesThatHaveThem) {
     GlobalString& strings = GlobalString::get();
-    const std::array<std::string, 3> cases[] = {{"ko", "ko", "a_ko.png"}, {"ja", "en", "a_ja.png"}, {"de", "en", "a_en.png"}};
+    const std::array<std::string, 3> cases[] = {
+        {"ko", "ko", "a_ko.png"}, {"ja", "en", "a_ja.png"}, {"de", "en", "a_en.png"}};
     for (const auto& [code, ke, kje] : cases) {
         strings.setDeviceLanguage(code);
         EXPECT_EQ(strings.getGlobalTypeKE(), ke);

@@ -48,7 +48,8 @@ TEST(TableStep, RefusesFaultyTextsWithTheirPlace) {
     for (const auto& [text, message] : cases) {
         TextMerger merger;
         merger.add("a.csv", header + "g_a,a,b,c,d,e,f,g,h,i\n");
-        EXPECT_THAT([&] { merger.add("b.csv", text); }, testing::ThrowsMessage<BuildError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { merger.add("b.csv", text); },
+                    testing::ThrowsMessage<BuildError>(testing::HasSubstr(message)));
     }
 }
 
