@@ -205,6 +205,8 @@ public:
     void resetTargetActivateSkillpList(bool keepMoveCasting, bool blockCast);
     void resetAllActivateSkillpList();
     void immuneMagicBlock();
+    /// Keeps a computer-controlled object from choosing a skill and from walking before that moment.
+    void restUntil(float time) { nextDecisionTime = skillBusyUntil = time; }
 
     // Effects.
 

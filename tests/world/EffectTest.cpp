@@ -14,7 +14,7 @@ using Stats = std::map<Stat::Att, float>;
 class Effect : public Duel {
 protected:
     void lasting(const std::string& name, const std::string& aim, float value, float seconds, Cells more = {}) {
-        more.insert(more.begin(), {{"type", "duration"}, {"aim", aim}, {"minValue", value}, {"durationTime", seconds}});
+        more.insert(more.begin(), {{"type", "duration"}, {"aim", aim}, {"minValue", value}, {"maxValue", value}, {"durationTime", seconds}});
         tables.effect(name, more);
     }
 

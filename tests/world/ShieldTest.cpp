@@ -13,7 +13,7 @@ protected:
                                    {"durationTime", 60},
                                    {"shield", type},
                                    {"absorbValue", absorbValue},
-                                   {"minValue", capacity}});
+                                   {"minValue", capacity}, {"maxValue", capacity}});
         tables.effect(type, more);
     }
 
@@ -30,7 +30,7 @@ TEST_F(Shields, EachKindTakesItsShare) {
     shield("critical", 50, -1);
     shield("reverseCritical", 50, -1);
     shield("normalPer", 0.25f, -1);
-    shield("normal", -1, -1);
+    shield("normal", -1, -1, {{"duplicate", 2}});
     startDuel();
 
     const struct {
@@ -40,6 +40,7 @@ TEST_F(Shields, EachKindTakesItsShare) {
                  {"reverseCritical", 40, 40}, {"normalPer", 80, 60}, {"normal", 900, 0}};
     for (const auto& [name, damage, taken] : cases) {
         foe = &addFoe(260);
+        bless(name, *foe);
         bless(name, *foe);
         EXPECT_EQ(hitFor(damage), taken) << name;
         EXPECT_EQ(numbers.back().type, taken == 0 ? HitResult::absorbed : HitResult::hit) << name;

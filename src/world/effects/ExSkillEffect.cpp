@@ -239,7 +239,8 @@ bool ExSkillEffect::joinDurationStack() {
 
 void ExSkillEffect::restartWith(float amountPerStack) {
     endDurationEffect(appliedValue_, true);
-    value = count * amountPerStack;
+    const bool bottomless = aimsAt(Stat::shield) && amountPerStack == unlimited;
+    value = bottomless ? unlimited : count * amountPerStack;
     // Undoing may have set off something that ended this effect for good.
     if (running_) beginDurationEffect(value, now(), true);
 }

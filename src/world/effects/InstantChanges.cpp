@@ -51,7 +51,7 @@ void ExSkillEffect::changeOnce(float amount) {
             target->setDirection(target->facing == Facing::right ? Facing::left : Facing::right);
             break;
         case Stat::dummy: break;
-        case Stat::waitTime: target->nextDecisionTime = world.gameTime + amount; break;
+        case Stat::waitTime: target->restUntil(world.gameTime + amount); break;
         default: changeBaseValue(amount);
     }
 }

@@ -317,9 +317,7 @@ ExBaseSkill::Step ExBaseSkill::afterHit() {
 }
 
 void ExBaseSkill::occupyUser() {
-    if (triggered) return;
-    user->nextDecisionTime = times.delayEnd;
-    user->skillBusyUntil = times.delayEnd;
+    if (!triggered) user->restUntil(times.delayEnd);
 }
 
 ExBaseSkill::Step ExBaseSkill::abortStrike() {
