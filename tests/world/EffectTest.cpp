@@ -14,7 +14,9 @@ using Stats = std::map<Stat::Att, float>;
 class Effect : public Duel {
 protected:
     void lasting(const std::string& name, const std::string& aim, float value, float seconds, Cells more = {}) {
-        more.insert(more.begin(), {{"type", "duration"}, {"aim", aim}, {"minValue", value}, {"maxValue", value}, {"durationTime", seconds}});
+        more.insert(
+            more.begin(),
+            {{"type", "duration"}, {"aim", aim}, {"minValue", value}, {"maxValue", value}, {"durationTime", seconds}});
         tables.effect(name, more);
     }
 
@@ -367,8 +369,9 @@ TEST_F(Effect, EveryLastingEffectLeavesEveryStatAsItFoundIt) {
     hero().equipItem(sword);
 
     // What an effect spends or aims at is not a change that it takes back.
-    const std::array spent = {Stat::life,        Stat::lifeRate,    Stat::mana,            Stat::manaRate,
-                              Stat::fearTargetX, Stat::fearTargetY, Stat::knockBackSpeedX, Stat::knockBackSpeedY};
+    const std::array spent = {
+        Stat::life,        Stat::lifeRate,        Stat::mana,           Stat::manaRate, Stat::fearTargetX,
+        Stat::fearTargetY, Stat::knockBackSpeedX, Stat::knockBackSpeedY};
     for (const std::string& name : names) {
         const StatTable before = freshFoe({{Stat::speed, 100}, {Stat::haste, 0.5f}});
         afflict(name);

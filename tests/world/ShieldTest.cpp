@@ -13,7 +13,8 @@ protected:
                                    {"durationTime", 60},
                                    {"shield", type},
                                    {"absorbValue", absorbValue},
-                                   {"minValue", capacity}, {"maxValue", capacity}});
+                                   {"minValue", capacity},
+                                   {"maxValue", capacity}});
         tables.effect(type, more);
     }
 

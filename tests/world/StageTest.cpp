@@ -43,11 +43,9 @@ protected:
     }
     void defineDoom() {
         tables.effect("eDoom", {{"minValue", 9999}});
-        tables.skill("sDoom", {{"rangeType", "myRange"},
-                               {"range", 2000},
-                               {"targetNum", 99},
-                               {"sureHit", "true"},
-                               {"effects", "eDoom"}});
+        tables.skill(
+            "sDoom",
+            {{"rangeType", "myRange"}, {"range", 2000}, {"targetNum", 99}, {"sureHit", "true"}, {"effects", "eDoom"}});
     }
 };
 
@@ -60,7 +58,9 @@ TEST_F(Stages, EveryKindAndVictoryConditionCanBeWon) {
     const TestTables::Cells pools = {{"minions", "rat:1"}, {"elites", "bat:1"}, {"minionCount", 3}, {"eliteCount", 1}};
     TestTables::Cells withBoss = pools;
     withBoss.insert(withBoss.end(), {{"bosses", "ogre:1"}, {"bossCount", 1}});
-    tables.dungeon(1, pools).dungeon(2, withBoss).dungeon(3, {{"victory", "killGrade:40"}, {"minions", "rat:1"}, {"minionCount", 1}});
+    tables.dungeon(1, pools)
+        .dungeon(2, withBoss)
+        .dungeon(3, {{"victory", "killGrade:40"}, {"minions", "rat:1"}, {"minionCount", 1}});
     tables.defenceWave(1, {{"object", "wolf"}, {"count", 2}}).defence(1);
     load();
     stages.dungeonFloors[2].victory = VictoryCondition::killGrade;
