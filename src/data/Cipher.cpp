@@ -21,7 +21,7 @@ Word roundsFor(std::size_t wordCount) {
 }
 
 /// What a round adds to the word at `index`, made from its two neighbours in the ring.
-Word mix(std::span<const Word> words, std::size_t index, Word sum, const CipherKey& key) {
+inline Word mix(std::span<const Word> words, std::size_t index, Word sum, const CipherKey& key) {
     const Word before = index == 0 ? words.back() : words[index - 1];
     const Word after = index + 1 == words.size() ? words.front() : words[index + 1];
     const Word keyWord = key[(index ^ (sum >> 2)) & 3];

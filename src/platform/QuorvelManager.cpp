@@ -240,8 +240,9 @@ void QuorvelManager::setPrice(std::string_view text) {
 
 void QuorvelManager::SaveStorage() {
     if (!saveCallbacks_.saveGameDataStorage) return;
-    send(Message::storeCloudSave,
-         saveCallbacks_.saveGameDataStorage().append(countersMarker) + Achieve::countersText());
+
+    std::string text = saveCallbacks_.saveGameDataStorage();
+    send(Message::storeCloudSave, text.append(countersMarker).append(Achieve::countersText()));
 }
 
 void QuorvelManager::LoadStorage(std::string_view text) {

@@ -117,6 +117,16 @@ TEST_F(Saves, TheFileListsItsKeysInOrder) {
     EXPECT_EQ(cloudTextsSent(), 1);
 }
 
+TEST_F(Saves, MarkupInAValueSurvivesTheFileAndTheCloudText) {
+    hero().costumes[0].name = "<a>&|1";
+    saves.saveGameDataXML();
+    const PlistDict saved = saves.getGameDictionary();
+
+    saves.loadFileToDict();
+    EXPECT_TRUE(saves.getGameDictionary() == saved);
+    EXPECT_TRUE(saves.loadGameDataStorage(saves.saveGameDataStorage()));
+}
+
 /// Sets a key in every entry of one of the slot's lists.
 void setInEach(PlistDict& slot, const char* list, const char* key, const PlistValue& value) {
     PlistArray entries;

@@ -32,7 +32,8 @@ struct FakeJni::Functions {
 
     static jstring newString(JNIEnv*, const jchar* units, jsize length) {
         current->expectNoException("NewString");
-        return static_cast<jstring>(current->newReference({{}, {units, units + length}}));
+        std::u16string text(reinterpret_cast<const char16_t*>(units), length);
+        return static_cast<jstring>(current->newReference({{}, std::move(text)}));
     }
 
     static jsize getStringLength(JNIEnv*, jstring text) {

@@ -1,5 +1,6 @@
 #include "engine/jni/Utf16.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace dusk {
@@ -69,9 +70,26 @@ void append(std::u16string& utf16, char32_t point) {
     }
 }
 
+/// A cloud save is hundreds of kilobytes of plain ASCII, which needs no decoding.
+template <class Char>
+bool isAscii(std::basic_string_view<Char> text) {
+    unsigned allBits = 0;
+    for (const Char unit : text) allBits |= static_cast<unsigned>(unit);
+    return allBits < 0x80;
+}
+
+template <class Text, class View>
+Text copyUnits(View source) {
+    Text text(source.size(), 0);
+    std::ranges::copy(source, text.data());
+    return text;
+}
+
 }  // namespace
 
 std::u16string toUtf16(std::string_view utf8) {
+    if (isAscii(utf8)) return copyUnits<std::u16string>(utf8);
+
     std::u16string utf16;
     utf16.reserve(utf8.size());
     while (!utf8.empty()) append(utf16, takeCodePoint(utf8));
@@ -79,6 +97,8 @@ std::u16string toUtf16(std::string_view utf8) {
 }
 
 std::string toUtf8(std::u16string_view utf16) {
+    if (isAscii(utf16)) return copyUnits<std::string>(utf16);
+
     std::string utf8;
     utf8.reserve(utf16.size());
     while (!utf16.empty()) append(utf8, takeCodePoint(utf16));

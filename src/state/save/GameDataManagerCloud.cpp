@@ -19,10 +19,11 @@ std::string parkedSavePath() {
 std::string GameDataManager::saveGameDataStorage() const {
     std::string text;
     for (int slot = 0; slot < slotCount; ++slot) {
-        const std::string slotText = slots_[slot].fileText();
+        const std::string& slotText = slots_[slot].fileText();
         if (!slotText.empty()) text.append(slotText).append(CloudSave::marker(slot));
     }
-    return text.append(JsonStorage::getInstance()->getJsonString());
+    text += JsonStorage::getInstance()->getJsonString();
+    return text;
 }
 
 bool GameDataManager::loadGameDataStorage(const std::string& text) {

@@ -25,12 +25,15 @@ bool SaveSlot::isMade() const {
 
 void SaveSlot::load() {
     dictionary_.clear();
+    fileText_.clear();
     unsaved_ = fileRejected_ = false;
     if (!files::exists(path())) return;
 
-    const std::optional<std::string> text = readFile();
+    std::optional<std::string> text = files::read(path());
+    if (text) decryptXXTEA(*text);
     if (auto game = text ? parse(*text) : std::nullopt) {
         dictionary_ = std::move(*game);
+        fileText_ = std::move(*text);
         return;
     }
 
@@ -43,30 +46,19 @@ void SaveSlot::load() {
 bool SaveSlot::write() {
     if (!isMade()) return false;
 
-    std::string bytes = writePlist(dictionary_);
+    std::string text = writePlist(dictionary_);
+    std::string bytes = text;
     encryptXXTEA(bytes);
     unsaved_ = !setRejectedFileAside() || !files::writeSafely(path(), bytes);
+    if (!unsaved_) fileText_ = std::move(text);
     return !unsaved_;
 }
 
 void SaveSlot::erase() {
     setDictionary({});
+    fileText_.clear();
     if (!files::remove(path())) logError("{}파일삭제 실패", path());
     fileRejected_ = fileRejected_ && files::exists(path());
-}
-
-std::string SaveSlot::fileText() const {
-    if (fileRejected_ || !files::exists(path())) return "";
-    if (std::optional<std::string> text = readFile()) return std::move(*text);
-
-    // Leaving the slot out of the cloud text would take it out of the cloud.
-    return isMade() ? writePlist(dictionary_) : "";
-}
-
-std::optional<std::string> SaveSlot::readFile() const {
-    std::optional<std::string> text = files::read(path());
-    if (text) decryptXXTEA(*text);
-    return text;
 }
 
 std::string SaveSlot::path() const {

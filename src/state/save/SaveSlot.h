@@ -30,17 +30,17 @@ public:
     bool write();
     void erase();
 
-    /// The file, deciphered: empty when there is none or it holds no game.
-    std::string fileText() const;
+    /// The plain text of the file, as last read or written; empty when there is none or it holds no game.
+    const std::string& fileText() const { return fileText_; }
 
 private:
     std::string path() const;
-    std::optional<std::string> readFile() const;
     /// False when a file that could not be loaded is still in the way.
     bool setRejectedFileAside();
 
     int index_;
     PlistDict dictionary_;
+    std::string fileText_;
     bool unsaved_ = false;
     bool fileRejected_ = false;
 };
