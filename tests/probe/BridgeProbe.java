@@ -1,0 +1,69 @@
+package com.quorvel.tembrook;
+
+import com.quorvel.engine.Engine;
+import com.quorvel.sandbox.Preferences;
+import com.quorvel.util.MoreManager;
+import com.quorvel.utils.JNIManager;
+import java.nio.file.Path;
+
+/** Drives the real host classes against BridgeProbe.cpp. Arguments: a scenario and the data folder. */
+final class BridgeProbe {
+    private static final int KEY_W = 26;
+    private static final int KEY_RIGHT = 79;
+    private static final int KEY_7 = 36;
+
+    private BridgeProbe() {}
+
+    public static void main(String[] arguments) throws InterruptedException {
+        String dataDir = arguments[1];
+        TembrookActivity.onCreate(dataDir, "ko", "KR");
+        Engine.nativeStart(dataDir, dataDir);
+        switch (arguments[0]) {
+            case "bridge" -> crossTheBridge();
+            case "keys" -> pressKeys(new Preferences(Path.of(dataDir, "unused")));
+            default -> nativeCountStart();
+        }
+        Engine.nativeStop();
+    }
+
+    private static void crossTheBridge() throws InterruptedException {
+        MoreManager.start();
+        nativeSendEverything();
+        while (!nativeVideoHasEnded()) {
+            TembrookActivity.deliverAnswers();
+            Engine.nativeRunFrame();
+            Thread.sleep(5);
+        }
+
+        // The answers that the sandbox never gives, and some that no Java side should.
+        JNIManager.recvMsg(36);
+        JNIManager.recvMsgChar(37, "pending 😈");
+        JNIManager.recvMsg(38);
+        JNIManager.recvMsgChar(37, null);
+        JNIManager.recvMsgIntChar(0, 1, null);
+        JNIManager.callbackAchievement(null);
+        nativeReport();
+
+        JNIManager.setServices(null);
+        nativeCallWhatFails();
+    }
+
+    private static void pressKeys(Preferences preferences) {
+        KeyMap keys = new KeyMap(preferences);
+        Engine.nativeRunFrame();
+        for (int change : new int[] {KEY_RIGHT, KEY_7, KEY_W, -KEY_RIGHT, -KEY_7, -KEY_W}) {
+            keys.apply(change);
+            Engine.nativeRunFrame();
+        }
+    }
+
+    private static native void nativeSendEverything();
+
+    private static native boolean nativeVideoHasEnded();
+
+    private static native void nativeReport();
+
+    private static native void nativeCallWhatFails();
+
+    private static native void nativeCountStart();
+}
