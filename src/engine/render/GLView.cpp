@@ -15,6 +15,8 @@ namespace {
 
 using Kind = ViewEvent::Kind;
 
+ContextAttributes windowAttributes;
+
 PixelSize inPixels(Size size) {
     return {std::max(1, toInt(size.width)), std::max(1, toInt(size.height))};
 }
@@ -36,8 +38,10 @@ std::optional<ViewEvent> translateKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+void GLView::setContextAttributes(const ContextAttributes& attributes) { windowAttributes = attributes; }
+
 std::unique_ptr<GLView> GLView::openWindow(const std::string& title, Size frameSize) {
-    if (!GlContext::openWindow(title, inPixels(frameSize))) return nullptr;
+    if (!GlContext::openWindow(title, inPixels(frameSize), windowAttributes)) return nullptr;
     return std::make_unique<GLView>(windowSize(), true);
 }
 
@@ -49,6 +53,12 @@ GLView::GLView(Size frameSize, bool windowed) : frameSize_(frameSize), designSiz
 
 GLView::~GLView() {
     if (windowed_ && GlContext::exists()) SDL_HideWindow(GlContext::window());
+}
+
+void GLView::setFrameSize(Size size) {
+    frameSize_ = size;
+    offscreen_.reset();
+    if (windowed_) SDL_SetWindowSize(GlContext::window(), inPixels(size).width, inPixels(size).height);
 }
 
 std::optional<RenderTarget> GLView::target() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/ContextAttributes.h"
 #include "engine/render/ViewEvent.h"
 
 union SDL_Event;
@@ -19,6 +20,8 @@ struct RenderTarget;
 /// The design area is stretched over the whole surface, each axis by itself.
 class GLView {
 public:
+    /// For the window that is opened later.
+    static void setContextAttributes(const ContextAttributes& attributes);
     /// Null, with the reason logged, when there is no display or no OpenGL ES 2.0. A process has one window at most.
     static std::unique_ptr<GLView> openWindow(const std::string& title, Size frameSize);
     /// Needs no display, and no GL context either until a frame is rasterised into it.
@@ -29,6 +32,7 @@ public:
 
     /// The size of the surface in device pixels.
     Size frameSize() const { return frameSize_; }
+    void setFrameSize(Size size);
     /// The size that the game lays itself out in; the frame size until it is set.
     Size designSize() const { return designSize_; }
     void setDesignSize(Size size) { designSize_ = size; }

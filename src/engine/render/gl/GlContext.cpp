@@ -14,16 +14,18 @@ constexpr PixelSize smallestWindow{300, 160};
 
 SDL_Window* contextWindow = nullptr;
 
-/// Colour only: nothing is ever tested against depth or stencil, and both would have to be cleared every frame.
-void requestPlainEs2() {
+void requestEs2(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
 }
 
 bool startVideo() {
@@ -40,8 +42,8 @@ bool isUnwantedHeadlessDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-bool createContext(const char* title, PixelSize size, Uint32 windowFlags) {
-    requestPlainEs2();
+bool createContext(const char* title, PixelSize size, Uint32 windowFlags, const ContextAttributes& attributes = {}) {
+    requestEs2(attributes);
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                           size.height, SDL_WINDOW_OPENGL | windowFlags);
     if (!window || !SDL_GL_CreateContext(window)) {
@@ -56,7 +58,7 @@ bool createContext(const char* title, PixelSize size, Uint32 windowFlags) {
 
 }  // namespace
 
-bool GlContext::openWindow(const std::string& title, PixelSize size) {
+bool GlContext::openWindow(const std::string& title, PixelSize size, const ContextAttributes& attributes) {
     if (exists()) {
         logError("cannot open a window: there is a GL context already");
         return false;
@@ -66,7 +68,7 @@ bool GlContext::openWindow(const std::string& title, PixelSize size) {
         logError("cannot open a window: no display was found");
         return false;
     }
-    if (!createContext(title.c_str(), size, SDL_WINDOW_RESIZABLE)) return false;
+    if (!createContext(title.c_str(), size, SDL_WINDOW_RESIZABLE, attributes)) return false;
     SDL_SetWindowMinimumSize(contextWindow, smallestWindow.width, smallestWindow.height);
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/ContextAttributes.h"
 #include "engine/render/Image.h"
 
 struct SDL_Window;
@@ -13,7 +14,7 @@ namespace dusk {
 class GlContext {
 public:
     /// Makes the context with a visible window. False, with the reason logged, when that fails or one exists already.
-    static bool openWindow(const std::string& title, PixelSize size);
+    static bool openWindow(const std::string& title, PixelSize size, const ContextAttributes& attributes);
     /// Makes a context that needs no display, unless there is a context already. A failure is logged and is final.
     static bool ensure();
     /// False before the context is made, and again once the process is exiting and the driver may be gone.

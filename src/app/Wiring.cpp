@@ -1,0 +1,35 @@
+#include "app/Wiring.h"
+
+#include "data/text/GlobalString.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/SystemFont.h"
+#include "framework/transition/WyFadeTransition.h"
+#include "platform/QuorvelManager.h"
+#include "platform/consent/ConsentFlow.h"
+#include "state/Rules.h"
+
+namespace dusk {
+namespace {
+
+void wireLanguage() {
+    const std::string language = QuorvelManager::getInstance()->getLanguage();
+    GlobalString::get().setDeviceLanguage(language);
+    SystemFont::setLanguage(language);
+}
+
+bool heroIsInPlay() {
+    const ReservedClassType showing = WyFadeTransition::sharedManager()->getCurrentType();
+    return showing == ReservedClassType::hub || showing == ReservedClassType::battle;
+}
+
+void wireScenes() { ConsentFlow::setIntroFactory(Scene::create); }
+
+}  // namespace
+
+void wireGame() {
+    wireLanguage();
+    connectRules(heroIsInPlay);
+    wireScenes();
+}
+
+}  // namespace dusk

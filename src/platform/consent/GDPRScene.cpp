@@ -1,0 +1,60 @@
+#include "platform/consent/GDPRScene.h"
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "framework/Layout.h"
+#include "framework/widgets/SafeareaManager.h"
+#include "platform/DimmingButton.h"
+#include "platform/QuorvelManager.h"
+#include "platform/consent/ConsentFlow.h"
+#include "platform/consent/GdprManager.h"
+
+namespace dusk {
+namespace {
+
+constexpr float titleDrop = 140;
+// From the window's centre.
+constexpr Vec2 contentOffset{0, 60};
+constexpr Vec2 learnMoreOffset{150, -35};
+constexpr Vec2 agreeOffset{0, -145};
+constexpr int pictureZ = 5;
+constexpr int buttonZ = 10;
+
+void agree() {
+    GdprManager::getInstance()->setAgree();
+    ConsentFlow::changeScene(ConsentFlow::introScene());
+}
+
+void learnMore() { GdprManager::getInstance()->goDetailView(); }
+
+}  // namespace
+
+Scene* GDPRScene::createScene() {
+    auto* layer = makeAutoreleased<GDPRScene>();
+    layer->init();
+    SafeareaManager::getInstance()->fixScreenScale(layer);
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+bool GDPRScene::init() {
+    setKeypadEnabled(true);
+    QuorvelManager::getInstance()->CallBannerMob(false);
+    QuorvelManager::getInstance()->CallMiddleMob(false);
+
+    const Vec2 centre = winCenter();
+    addChild(ColorLayer::create({0, 0, 0, 255}));
+    place(this, Sprite::create("gdpr/board.webp"), centre, pictureZ);
+    place(this, Sprite::create("gdpr/title_gdpr.webp"), {centre.x, winSize().height - titleDrop}, pictureZ);
+    place(this, Sprite::create("gdpr/content_gdpr.webp"), centre + contentOffset, pictureZ);
+    place(this, makeDimmingButton("gdpr/learnmore.webp", learnMore), centre + learnMoreOffset, buttonZ);
+    place(this, makeDimmingButton("gdpr/bt_agree_a.webp", agree), centre + agreeOffset, buttonZ);
+    return true;
+}
+
+void GDPRScene::onKeyReleased(KeyCode key) {
+    if (key == KeyCode::back) Director::getInstance().end();
+}
+
+}  // namespace dusk
