@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "support/Process.h"
+
+namespace dusk {
+
+/// An X server without a monitor (Xvfb), as large as the game's window. Its files go to the writable folder.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+
+    /// The command that starts the built game on this display, with the Java VM checking every JNI call.
+    std::string gameCommand(const std::string& options) const;
+    /// Runs xdotool on this display. Its positions count from the top left.
+    Process::Result xdotool(const std::string& arguments) const;
+    /// Whether the screen's pixel is anything but black.
+    bool isLit(int x, int y) const;
+
+private:
+    Process server_;
+    std::string environment_;
+};
+
+}  // namespace dusk
