@@ -51,12 +51,12 @@ TEST(Launcher, PlaysInARealWindowWithoutAJniWarning) {
 
     // The GDPR screen: a board on black. Its "learn more" follows the window when that shrinks to half.
     const auto showsBoardAt = [&](int x, int y) {
-        for (int attempt = 0; attempt < 1000 && !display.isLit(x, y); ++attempt) display.xdotool("sleep 0.05");
+        for (int attempt = 0; attempt < 300 && !display.isLit(x, y); ++attempt) display.xdotool("sleep 0.05");
         return display.isLit(x, y);
     };
     ASSERT_TRUE(showsBoardAt(600, 320));
     EXPECT_FALSE(display.isLit(120, 80));
-    display.xdotool("search --name '^Duskreaver$' windowsize 600 320 windowfocus");
+    display.xdotool("search --class duskreaver windowsize 600 320 windowfocus");
     ASSERT_TRUE(showsBoardAt(120, 80));
     display.xdotool("mousemove 375 177 click 1");
     ASSERT_TRUE(game.waitFor("aosdesc.html")) << game.finish().output;

@@ -128,6 +128,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Audio> openMixerAudio() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Signals are the host's to handle.
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, bufferFrames) == 0) {
         return std::make_unique<MixerAudio>();
