@@ -41,7 +41,7 @@ protected:
         java.language = language;
         java.country = country;
         ServiceUrls::get() = {.policyPages = "https://policy.example", .gdprPage = "http://gdpr.example:33364"};
-        launch();
+        start();
         ConsentFlow::setIntroFactory([this] { return makeNextScene(); });
     }
 

@@ -6,12 +6,17 @@
 
 namespace dusk {
 
-void GameTest::launch() {
+WholeGame::~WholeGame() {
+    Director::getInstance().end();
+    player.frames();
+}
+
+void WholeGame::start() {
     engine_app_init(java.env());
     ASSERT_TRUE(Application::getInstance()->run());
     player.frames();
 }
 
-bool GameTest::hasEnded() { return Director::getInstance().hasEnded(); }
+bool WholeGame::hasEnded() { return Director::getInstance().hasEnded(); }
 
 }  // namespace dusk
