@@ -32,10 +32,13 @@ void setUpDirector() {
 
 }  // namespace
 
-GameApplication::~GameApplication() { ZoAudioEngine::end(); }
+GameApplication::~GameApplication() {
+    ZoAudioEngine::end();
+}
 
 void GameApplication::initGLContextAttrs() {
-    GLView::setContextAttributes({.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0});
+    GLView::setContextAttributes(
+        {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0});
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

@@ -22,7 +22,9 @@ bool heroIsInPlay() {
     return showing == ReservedClassType::hub || showing == ReservedClassType::battle;
 }
 
-void wireScenes() { ConsentFlow::setIntroFactory(Scene::create); }
+void wireScenes() {
+    ConsentFlow::setIntroFactory(Scene::create);
+}
 
 }  // namespace
 

@@ -52,8 +52,10 @@ TEST_F(App, RestsInTheBackgroundAndRunsItsCallbackOnTheWayThere) {
     ZoAudioEngine::sharedEngine()->playBackgroundMusic("music.ogg", true);
     std::vector<std::string> events;
     BackgroundCallback::getInstance()->enterCB = [&] { events.push_back("callback"); };
-    NotificationCenter::observe(*player.scene(), NotificationCenter::cameToBackground, [&] { events.push_back("away"); });
-    NotificationCenter::observe(*player.scene(), NotificationCenter::cameToForeground, [&] { events.push_back("back"); });
+    NotificationCenter::observe(*player.scene(), NotificationCenter::cameToBackground,
+                                [&] { events.push_back("away"); });
+    NotificationCenter::observe(*player.scene(), NotificationCenter::cameToForeground,
+                                [&] { events.push_back("back"); });
     player.scene()->runAfter(1, [&] { events.push_back("time passed"); });
 
     player.goToBackground();

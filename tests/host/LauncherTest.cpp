@@ -12,7 +12,8 @@ namespace {
 using testing::HasSubstr;
 
 Process::Result launch(const std::string& environment, const std::string& options) {
-    return Process::run("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + files::writablePath() + " " + environment + " '" + buildPath("duskreaver") + "' " + options);
+    return Process::run("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + files::writablePath() +
+                        " " + environment + " '" + buildPath("duskreaver") + "' " + options);
 }
 
 TEST(Launcher, ExplainsItself) {

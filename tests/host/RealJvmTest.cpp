@@ -14,7 +14,8 @@ namespace dusk {
 namespace {
 
 std::string runProbe(const std::string& scenario) {
-    const auto [exitCode, output] = Process::run("sh '" + buildPath("probe/run.sh") + "' " + scenario + " " + files::writablePath());
+    const auto [exitCode, output] =
+        Process::run("sh '" + buildPath("probe/run.sh") + "' " + scenario + " " + files::writablePath());
     EXPECT_EQ(exitCode, 0) << output;
     return output;
 }

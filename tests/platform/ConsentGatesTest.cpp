@@ -20,7 +20,9 @@ protected:
         ServiceUrls::get().contentDelivery = server.url();
     }
 
-    void publish(const std::string& reply, Fault fault = Fault::none) { server.serve("/policy_ver_check/policy.json", reply, fault); }
+    void publish(const std::string& reply, Fault fault = Fault::none) {
+        server.serve("/policy_ver_check/policy.json", reply, fault);
+    }
 
     /// Answers whether the screen is due, and lets the version check finish.
     static bool launch(int daysLater = 0) {
@@ -74,7 +76,8 @@ TEST_F(TermsGate, TreatsEveryBadReplyAsNone) {
         publish(newVersion, fault);
         launch(7);
     }
-    for (const char* malformed : {"", "[4]", R"({"version": "4"})", R"({"version": 4, "chkday": {}})", R"({"version": 1e12})"}) {
+    for (const char* malformed :
+         {"", "[4]", R"({"version": "4"})", R"({"version": 4, "chkday": {}})", R"({"version": 1e12})"}) {
         publish(malformed);
         launch();
     }

@@ -25,9 +25,12 @@ MoreGamesServer::MoreGamesServer() {
         PixelSize size;
         Color4 color;
     } decorations[] = {
-        {"BG_IMG_URL_ROW", "wide", {1280, 720}, {30, 22, 52, 255}},   {"BG_IMG_URL_COL", "tall", {720, 1280}, {30, 22, 52, 255}},
-        {"GOTIT_IMG_URL", "badge", {120, 36}, {60, 170, 80, 255}},    {"ICONBACK_IMG_URL", "frame", {180, 190}, {176, 118, 47, 255}},
-        {"MORE_IMG_URL", "more", {260, 90}, {122, 53, 201, 255}},     {"START_IMG_URL", "start", {260, 90}, {47, 154, 69, 255}},
+        {"BG_IMG_URL_ROW", "wide", {1280, 720}, {30, 22, 52, 255}},
+        {"BG_IMG_URL_COL", "tall", {720, 1280}, {30, 22, 52, 255}},
+        {"GOTIT_IMG_URL", "badge", {120, 36}, {60, 170, 80, 255}},
+        {"ICONBACK_IMG_URL", "frame", {180, 190}, {176, 118, 47, 255}},
+        {"MORE_IMG_URL", "more", {260, 90}, {122, 53, 201, 255}},
+        {"START_IMG_URL", "start", {260, 90}, {47, 154, 69, 255}},
         {"X_IMG_URL", "close", {80, 80}, {189, 36, 48, 255}},
     };
     for (const auto& [key, name, size, color] : decorations) {
@@ -56,7 +59,8 @@ void MoreGamesServer::startService(FakeJava& java, int screen, Fault listFault) 
     const auto text = [&](const std::string& value) { return jni::toJava(java.env(), value); };
     Java_com_quorvel_util_MoreManager_NativeInstallPackage(java.env(), nullptr, text("GAME3").get());
     Java_com_quorvel_util_MoreManager_NativeMoreSet(java.env(), nullptr, text("AOS_PACKAGE").get(), text("png").get(),
-                                                    text(java.country).get(), text("own").get(), text("").get(), screen);
+                                                    text(java.country).get(), text("own").get(), text("").get(),
+                                                    screen);
 }
 
 }  // namespace dusk

@@ -78,7 +78,8 @@ TEST_F(MoreGames, IsNotOfferedForAListThatBarsUsOrIsMalformed) {
     Json::Value withNumberForGame = good["PACKAGE"];
     withNumberForGame.append(7);
     const std::pair<const char*, Json::Value> spoilers[] = {
-        {"DENY_APPID", "other|OWN"}, {"X_IMG_URL", "EMPTY"}, {"RATE", "often"}, {"PACKAGE", "none"}, {"PACKAGE", withNumberForGame},
+        {"DENY_APPID", "other|OWN"}, {"X_IMG_URL", "EMPTY"},         {"RATE", "often"},
+        {"PACKAGE", "none"},         {"PACKAGE", withNumberForGame},
     };
     for (const auto& [key, value] : spoilers) {
         server.list = good;

@@ -27,7 +27,9 @@ protected:
         return nextScene = Scene::create();
     }
 
-    bool hasMovedOn() const { return player.scene() == nextScene && ZoAudioEngine::sharedEngine()->getParent() == nextScene; }
+    bool hasMovedOn() const {
+        return player.scene() == nextScene && ZoAudioEngine::sharedEngine()->getParent() == nextScene;
+    }
 
     RefPtr<Scene> nextScene;
 };
@@ -71,9 +73,10 @@ TEST_F(Consent, LeadsThroughTheTermsAndThenTheGdprScreen) {
     EXPECT_FALSE(AgreeManager::getInstance()->is_AgreeSceneView());
     EXPECT_FALSE(nextLaunchAsksForGdpr());
     EXPECT_THAT(java.messages, ElementsAre(Message{Type::hideBanner}, Message{Type::hideMiddleAd}));
-    EXPECT_THAT(java.openedUrls, testing::UnorderedElementsAre("https://policy.example/terms?game=com.quorvel.tembrook&lang=ko&os=aos",
-                                                               "https://policy.example/personal?game=com.quorvel.tembrook&lang=ko&os=aos",
-                                                               "http://gdpr.example:33364/GdprServer/aosdesc.html"));
+    EXPECT_THAT(java.openedUrls, testing::UnorderedElementsAre(
+                                     "https://policy.example/terms?game=com.quorvel.tembrook&lang=ko&os=aos",
+                                     "https://policy.example/personal?game=com.quorvel.tembrook&lang=ko&os=aos",
+                                     "http://gdpr.example:33364/GdprServer/aosdesc.html"));
 }
 
 TEST_F(Consent, GoesFromTheTermsToTheIntroOutsideEurope) {
@@ -117,7 +120,9 @@ class MoreGamesPage : public Screens {
 protected:
     static std::string picture(const std::string& name) { return files::writablePath(name + ".png"); }
 
-    void open() { player.show(MoreScene::createScene([this] { return makeNextScene(); })); }
+    void open() {
+        player.show(MoreScene::createScene([this] { return makeNextScene(); }));
+    }
 
     void downloadAndOpen() {
         MoreGamesServer server;

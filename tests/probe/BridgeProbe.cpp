@@ -8,12 +8,12 @@
 #include "engine/app/Application.h"
 #include "engine/app/LibraryEntry.h"
 #include "engine/core/Immortal.h"
+#include "engine/input/Listeners.h"
 #include "engine/jni/StaticMethod.h"
 #include "engine/render/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "framework/settings/ZoUserDefault.h"
-#include "engine/input/Listeners.h"
 #include "platform/OSConverter.h"
 #include "platform/QuorvelManager.h"
 #include "platform/consent/ConsentJava.h"
@@ -24,11 +24,15 @@ namespace {
 
 bool videoHasEnded = false;
 
-QuorvelManager& services() { return *QuorvelManager::getInstance(); }
+QuorvelManager& services() {
+    return *QuorvelManager::getInstance();
+}
 
 void printTouches(Scene* scene) {
     const auto printer = [](const char* phase) {
-        return [phase](Touches touches) { logInfo("{} {:.0f},{:.0f}", phase, touches[0].location.x, touches[0].location.y); };
+        return [phase](Touches touches) {
+            logInfo("{} {:.0f},{:.0f}", phase, touches[0].location.x, touches[0].location.y);
+        };
     };
     MultiTouchListener* listener = MultiTouchListener::create();
     listener->onBegan = printer("down");
@@ -43,7 +47,11 @@ void printAnswers(Scene* scene) {
         .failPurchaseCash = [] { logInfo("got: purchase failed"); },
         .pendingPurchase = [](auto& order) { logInfo("got: {}", order); },
         .failConsumeCash = [] { logInfo("got: consume failed"); },
-        .loadGameDataStorage = [](auto& text) { logInfo("got: cloud {}", text); return true; },
+        .loadGameDataStorage =
+            [](auto& text) {
+                logInfo("got: cloud {}", text);
+                return true;
+            },
         .saveGameDataStorage = [] { return "흑마법사 😈"; },
     });
     services().signNotifications().attachEvent("probe", [] { logInfo("got: signed in {}", services().getIsSign()); });
@@ -87,9 +95,10 @@ void sendTheRest() {
         services().CallMiddleMob(show);
     }
     services().attachUUID("player");
-    for (const auto call : {&QuorvelManager::CallFrontMob, &QuorvelManager::CallReviewPage, &QuorvelManager::CallMoreCompany,
-                            &QuorvelManager::CallFacebook, &QuorvelManager::CallYoutube, &QuorvelManager::CallZendesk,
-                            &QuorvelManager::CallReward, &QuorvelManager::CallShare}) {
+    for (const auto call :
+         {&QuorvelManager::CallFrontMob, &QuorvelManager::CallReviewPage, &QuorvelManager::CallMoreCompany,
+          &QuorvelManager::CallFacebook, &QuorvelManager::CallYoutube, &QuorvelManager::CallZendesk,
+          &QuorvelManager::CallReward, &QuorvelManager::CallShare}) {
         (services().*call)();
     }
     services().SendAnalytics("Event", "Name", 1);
@@ -116,7 +125,9 @@ JNIEXPORT void JNICALL Java_com_quorvel_tembrook_BridgeProbe_nativeSendEverythin
     sendTheRest();
 }
 
-JNIEXPORT jboolean JNICALL Java_com_quorvel_tembrook_BridgeProbe_nativeVideoHasEnded(JNIEnv*, jclass) { return videoHasEnded; }
+JNIEXPORT jboolean JNICALL Java_com_quorvel_tembrook_BridgeProbe_nativeVideoHasEnded(JNIEnv*, jclass) {
+    return videoHasEnded;
+}
 
 JNIEXPORT void JNICALL Java_com_quorvel_tembrook_BridgeProbe_nativeReport(JNIEnv*, jclass) {
     logInfo("got: {} prices, video ready {}", services().getPriceDivide().size(), services().isRewardedVideoReady());

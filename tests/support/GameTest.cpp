@@ -17,6 +17,8 @@ void WholeGame::start() {
     player.frames();
 }
 
-bool WholeGame::hasEnded() { return Director::getInstance().hasEnded(); }
+bool WholeGame::hasEnded() {
+    return Director::getInstance().hasEnded();
+}
 
 }  // namespace dusk

@@ -9,7 +9,8 @@
 namespace dusk {
 
 // The time limit turns a program that hangs into one whose output ends.
-Process::Process(const std::string& command) : pipe_(popen(("echo $$; exec timeout 240 env " + command + " 2>&1").c_str(), "r")) {
+Process::Process(const std::string& command)
+    : pipe_(popen(("echo $$; exec timeout 240 env " + command + " 2>&1").c_str(), "r")) {
     if (!pipe_) throw std::runtime_error("Cannot start " + command);
     id_ = std::stoi(readLine());
     output_.clear();
@@ -36,7 +37,8 @@ bool Process::waitFor(const std::string& text) {
 }
 
 Process::Result Process::finish() {
-    while (!readLine().empty()) {}
+    while (!readLine().empty()) {
+    }
     const int status = pclose(std::exchange(pipe_, nullptr));
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output_};
 }

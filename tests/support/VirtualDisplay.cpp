@@ -18,7 +18,8 @@ constexpr int bytesPerPixel = 4;
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
-    : server_(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 -fbdir {}", width, height, files::writablePath())) {
+    : server_(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 -fbdir {}", width, height,
+                          files::writablePath())) {
     // Once it is ready, the server prints the number of the free display that it took.
     for (std::string line; environment_.empty();) {
         line = server_.readLine();
@@ -28,10 +29,13 @@ VirtualDisplay::VirtualDisplay()
 }
 
 std::string VirtualDisplay::gameCommand(const std::string& options) const {
-    return fmt::format("{}DUSKREAVER_JAVA_OPTIONS=-Xcheck:jni '{}' --data-dir {} {}", environment_, buildPath("duskreaver"), files::writablePath("data"), options);
+    return fmt::format("{}DUSKREAVER_JAVA_OPTIONS=-Xcheck:jni '{}' --data-dir {} {}", environment_,
+                       buildPath("duskreaver"), files::writablePath("data"), options);
 }
 
-Process::Result VirtualDisplay::xdotool(const std::string& arguments) const { return Process::run(environment_ + "xdotool " + arguments); }
+Process::Result VirtualDisplay::xdotool(const std::string& arguments) const {
+    return Process::run(environment_ + "xdotool " + arguments);
+}
 
 bool VirtualDisplay::isLit(int x, int y) const {
     // The pixels are the end of the file in which the server keeps its screen.

@@ -38,7 +38,9 @@ std::optional<ViewEvent> translateKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-void GLView::setContextAttributes(const ContextAttributes& attributes) { windowAttributes = attributes; }
+void GLView::setContextAttributes(const ContextAttributes& attributes) {
+    windowAttributes = attributes;
+}
 
 std::unique_ptr<GLView> GLView::openWindow(const std::string& title, Size frameSize) {
     if (!GlContext::openWindow(title, inPixels(frameSize), windowAttributes)) return nullptr;

@@ -48,7 +48,8 @@ Scene* AgreeLayer::scene() {
 bool AgreeLayer::init() {
     Sprite* board = place(this, Sprite::create("agree/Board.png"), winCenter());
     board->setScale(std::min(winSize().width / board->getWidth(), winSize().height / board->getHeight()));
-    place(board, Sprite::create("agree/InBoard.png"), board->pointAt(0.5f, 1) - Vec2{0, innerBoardDrop})->setAnchorPoint({0.5f, 1});
+    place(board, Sprite::create("agree/InBoard.png"), board->pointAt(0.5f, 1) - Vec2{0, innerBoardDrop})
+        ->setAnchorPoint({0.5f, 1});
 
     Menu* menu = addMenu(board, menuZ);
     addRow(board, menu, serviceRow);
@@ -69,7 +70,8 @@ void AgreeLayer::addRow(Node* board, Node* menu, int row) {
     addItem(menu, tick, row, {0, 0.5f}, {box.minX(), centre.y});
     addItem(menu, makeButton("agree/LinkButton.png"), serviceLink + row, {1, 0.5f}, {box.maxX() - linkInset, centre.y});
 
-    checkMarks_[row] = place(board, Sprite::create("agree/Check.png"), {box.minX() + checkMarkInset, centre.y}, checkMarkZ);
+    checkMarks_[row] =
+        place(board, Sprite::create("agree/Check.png"), {box.minX() + checkMarkInset, centre.y}, checkMarkZ);
     checkMarks_[row]->setVisible(false);
 }
 

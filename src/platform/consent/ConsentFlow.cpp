@@ -14,13 +14,21 @@ std::function<Scene*()> introFactory = Scene::create;
 
 }  // namespace
 
-void ConsentFlow::setIntroFactory(std::function<Scene*()> factory) { introFactory = std::move(factory); }
+void ConsentFlow::setIntroFactory(std::function<Scene*()> factory) {
+    introFactory = std::move(factory);
+}
 
-Scene* ConsentFlow::firstScene() { return AgreeManager::getInstance()->is_AgreeSceneView() ? AgreeLayer::scene() : sceneAfterTerms(); }
+Scene* ConsentFlow::firstScene() {
+    return AgreeManager::getInstance()->is_AgreeSceneView() ? AgreeLayer::scene() : sceneAfterTerms();
+}
 
-Scene* ConsentFlow::sceneAfterTerms() { return GdprManager::getInstance()->isConsentDue() ? GDPRScene::createScene() : introScene(); }
+Scene* ConsentFlow::sceneAfterTerms() {
+    return GdprManager::getInstance()->isConsentDue() ? GDPRScene::createScene() : introScene();
+}
 
-Scene* ConsentFlow::introScene() { return introFactory(); }
+Scene* ConsentFlow::introScene() {
+    return introFactory();
+}
 
 void ConsentFlow::changeScene(Scene* scene) {
     ZoAudioEngine::sharedEngine()->moveTo(scene);

@@ -10,8 +10,10 @@ namespace {
 struct Pictures {
     const char *title, *content, *yes, *no;
 };
-constexpr Pictures consentPictures{"gdpr/title_gdpr.webp", "gdpr/content_gdpr.webp", "gdpr/bt_agree_b.webp", "gdpr/bt_disagree.webp"};
-constexpr Pictures noticePictures{"gdpr/title_notice.webp", "gdpr/content_notice.webp", "gdpr/bt_yes.webp", "gdpr/bt_no.webp"};
+constexpr Pictures consentPictures{"gdpr/title_gdpr.webp", "gdpr/content_gdpr.webp", "gdpr/bt_agree_b.webp",
+                                   "gdpr/bt_disagree.webp"};
+constexpr Pictures noticePictures{"gdpr/title_notice.webp", "gdpr/content_notice.webp", "gdpr/bt_yes.webp",
+                                  "gdpr/bt_no.webp"};
 
 // Fractions of the panel, and offsets from its middle height.
 constexpr float titleY = 0.86f;
@@ -31,7 +33,9 @@ std::string frameOf(const char* file) {
     return file;
 }
 
-ButtonPictures buttonOf(const char* file) { return {frameOf(file), file}; }
+ButtonPictures buttonOf(const char* file) {
+    return {frameOf(file), file};
+}
 
 }  // namespace
 
@@ -65,7 +69,9 @@ void GDPRLayer::setVisible(bool visible) {
     if (!visible && notice_) SetSprite(false);
 }
 
-void GDPRLayer::makePanel() { setPanel(frameOf("gdpr/board.webp")); }
+void GDPRLayer::makePanel() {
+    setPanel(frameOf("gdpr/board.webp"));
+}
 
 void GDPRLayer::SetSprite(bool notice) {
     notice_ = notice;
@@ -76,7 +82,9 @@ void GDPRLayer::SetSprite(bool notice) {
     noButton_->setPictures(buttonOf(pictures.no));
 }
 
-void GDPRLayer::callback_none() { GdprManager::getInstance()->goDetailView(); }
+void GDPRLayer::callback_none() {
+    GdprManager::getInstance()->goDetailView();
+}
 
 void GDPRLayer::callback_yes() {
     if (!notice_) return closeInvoke();
@@ -90,6 +98,8 @@ void GDPRLayer::callback_no() {
     if (!notice_) closeInvoke();
 }
 
-void GDPRLayer::quitApp() { Director::getInstance().end(); }
+void GDPRLayer::quitApp() {
+    Director::getInstance().end();
+}
 
 }  // namespace dusk

@@ -25,7 +25,9 @@ void agree() {
     ConsentFlow::changeScene(ConsentFlow::introScene());
 }
 
-void learnMore() { GdprManager::getInstance()->goDetailView(); }
+void learnMore() {
+    GdprManager::getInstance()->goDetailView();
+}
 
 }  // namespace
 

@@ -19,7 +19,9 @@ constexpr int backManagerTag = 100;
 constexpr std::uint8_t installedOpacity = 75;
 constexpr float leaveSeconds = 0.4f;
 
-Vec2 inWindow(float fractionX, float fractionY) { return {winSize().width * fractionX, winSize().height * fractionY}; }
+Vec2 inWindow(float fractionX, float fractionY) {
+    return {winSize().width * fractionX, winSize().height * fractionY};
+}
 
 void addIcon(Node* frame, const MorePage::Icon& icon, const std::string& badgeFile) {
     const auto openStorePage = [id = icon.packageId] { QuorvelManager::getInstance()->CallOtherGame(id); };
@@ -95,7 +97,9 @@ void MoreScene::addIcons(const MorePage& page, const Grid& grid) {
 void MoreScene::addButtons(const MorePage& page, const Grid& grid) {
     const auto leave = [this] { changeAniScene(); };
     const auto openPublisherPage = [] { QuorvelManager::getInstance()->CallMoreCompany(); };
-    const auto button = [&](MoreDecoration::Kind kind, Handler handler) { return makeDimmingButton(page.decorations[kind], handler); };
+    const auto button = [&](MoreDecoration::Kind kind, Handler handler) {
+        return makeDimmingButton(page.decorations[kind], handler);
+    };
 
     addScaled(button(MoreDecoration::closeButton, leave), {1, 1}, inWindow(1, 1));
     addScaled(button(MoreDecoration::publisherButton, openPublisherPage), {0, 0}, inWindow(grid.base.x, grid.buttonY));
