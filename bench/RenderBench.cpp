@@ -6,12 +6,12 @@
 #include "AllocationCount.h"
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/SystemFont.h"
+#include "framework/widgets/RenderMask.h"
 #include "support/Canvas.h"
 
 namespace dusk {
@@ -99,26 +99,27 @@ void fullWindowLayer(benchmark::State& state, const char* file, Color4 fill) {
     measure(state, canvas, true, runFrame);
 }
 
-/// Five window-sized render textures, each with a gauge whose mask moves every frame.
+/// Five window-sized masks, each with a gauge whose mask sprite moves every frame.
 void fiveMaskedGauges(benchmark::State& state) {
     Canvas canvas(window);
     Canvas::addPicture("gauge.png", Image({360, 24}, {200, 30, 30, 230}));
-    const RefPtr<Sprite> gauge = Sprite::create("gauge.png");
-    const RefPtr<Sprite> mask = Sprite::create("gauge.png");
-    mask->setBlendFunc(BlendFunc::erase());
-    std::vector<RenderTexture*> textures(5);
-    for (auto& texture : textures) texture = canvas.add(RenderTexture::create(window), window.center());
+    std::vector<std::pair<RenderMask*, Sprite*>> gauges;
+    for (int i = 0; i < 5; ++i) {
+        Sprite* picture = Sprite::create("gauge.png");
+        Sprite* eraser = Sprite::create("gauge.png");
+        for (Sprite* sprite : {picture, eraser}) sprite->setPosition({222, 586 - 32 * i});
+        eraser->setBlendFunc(BlendFunc::erase());
+        RenderMask* mask = canvas.add(RenderMask::create(window.width, window.height), window.center());
+        mask->addSprite(picture);
+        mask->addSpriteMask(eraser);
+        gauges.emplace_back(mask, eraser);
+    }
 
     int fill = 0;
     measure(state, canvas, true, [&] {
-        gauge->setPosition(222, 618);
-        for (RenderTexture* texture : textures) {
-            gauge->setPositionY(gauge->getPositionY() - 32);
-            mask->setPosition(gauge->getPosition() + Vec2{++fill % 360, 0});
-            texture->redraw([&](Renderer& renderer) {
-                gauge->visit(renderer, {});
-                mask->visit(renderer, {});
-            });
+        for (const auto& [mask, eraser] : gauges) {
+            eraser->setPositionX(static_cast<float>(222 + ++fill % 360));
+            mask->drawCurrent();
         }
         runFrame();
     });

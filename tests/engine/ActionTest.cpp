@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(Actions, TweensStartFromTheNodesValueAndEndExactly) {
-    node->runAction(spawn({moveTo(1, {100, 40}), scaleTo(1, 3), fadeTo(1, 55), tintTo(1, {55, 255, 5}), rotateTo(1, 10)}));
+    node->runAction(
+        spawn({moveTo(1, {100, 40}), scaleTo(1, 3), fadeTo(1, 55), tintTo(1, {55, 255, 5}), rotateTo(1, 10)}));
     node->setRotation(350);
     step(0.5f);
     EXPECT_EQ(node->getPosition(), Vec2(50, 20));
@@ -120,7 +121,8 @@ TEST_F(Actions, ACallbackMayStopRestartOrRemove) {
 TEST_F(Actions, AnimateShowsEachFrameAndKeepsTheLast) {
     Sprite* sprite = Sprite::create();
     node->addChild(sprite);
-    const std::vector frames{SpriteFrame::placeholder("a"), SpriteFrame::placeholder("b"), SpriteFrame::placeholder("c")};
+    const std::vector frames{SpriteFrame::placeholder("a"), SpriteFrame::placeholder("b"),
+                             SpriteFrame::placeholder("c")};
     sprite->runAction(makeRef<Animate>(makeRef<Animation>(frames, 1.0f)));
     std::string shown;
     for (int i = 0; i < 5; ++i) {

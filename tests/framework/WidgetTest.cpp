@@ -85,10 +85,16 @@ TEST_F(Widgets, AMaskRubsOutItsPictureAlsoWhenPaintedWhileFadedOut) {
 }
 
 TEST_F(Widgets, AButtonPlaysTheSoundOfItsKindUnlessDisabled) {
-    const std::pair<int, std::string> sounds[] = {{0, ""}, {1, "ui_push_button.ogg"}, {4, "ui_push_button.ogg"},
-                                                  {10, "ui_game_start.ogg"}, {11, "ui_push_upgrade.ogg"}, {20, ""}, {-1, ""}};
+    const std::pair<int, std::string> sounds[] = {{0, ""},
+                                                  {1, "ui_push_button.ogg"},
+                                                  {4, "ui_push_button.ogg"},
+                                                  {10, "ui_game_start.ogg"},
+                                                  {11, "ui_push_upgrade.ogg"},
+                                                  {20, ""},
+                                                  {-1, ""}};
     for (const auto& [kind, sound] : sounds) {
-        auto* button = addButton(menu, "Go", 22, ButtonPictures::small(), {600, 320}, [&] { log += "x"; }, ClickSound(kind));
+        auto* button = addButton(
+            menu, "Go", 22, ButtonPictures::small(), {600, 320}, [&] { log += "x"; }, ClickSound(kind));
         audio.effects = {""};
         log.clear();
         player.tap("Go");
@@ -117,7 +123,8 @@ TEST_F(Widgets, CheckBoxesTabsAndStretchedButtonsAnswerTaps) {
     EXPECT_EQ(tabs[0]->getSelectedIndex(), 1);
     EXPECT_EQ(tabs[2]->getSelectedIndex(), 0);
 
-    place(menu, ZoMenuItemImage9::create("Wide", 22, ButtonPictures::small(), [&] { log = "wide"; }, {}, {}, {600, 80}), {600, 500});
+    place(menu, ZoMenuItemImage9::create("Wide", 22, ButtonPictures::small(), [&] { log = "wide"; }, {}, {}, {600, 80}),
+          {600, 500});
     player.tap({890, 500});
     EXPECT_EQ(log, "wide");
 }
