@@ -139,9 +139,10 @@ TEST_F(MoreGamesPage, OpensStorePagesAndLeavesByItsStartButton) {
     ASSERT_TRUE(player.sees(picture("badge")));
     EXPECT_EQ(player.find(picture("badge"))->getParent(), player.find(picture("game3")));
 
-    player.tap(picture("game7"));
+    player.tap(picture("game3"));
+    EXPECT_EQ(player.find(picture("game3"))->getOpacity(), 75) << "An installed game stays dimmed";
     player.tap(picture("more"));
-    EXPECT_THAT(java.messages, ElementsAre(Message{Type::openStorePage, {"game7"}}, Message{Type::openPublisherPage}));
+    EXPECT_THAT(java.messages, ElementsAre(Message{Type::openStorePage, {"game3"}}, Message{Type::openPublisherPage}));
 
     player.tap(picture("start"));
     player.settle();

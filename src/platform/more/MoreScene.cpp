@@ -23,13 +23,24 @@ Vec2 inWindow(float fractionX, float fractionY) {
     return {winSize().width * fractionX, winSize().height * fractionY};
 }
 
+void ClickMoreOtherGame(const std::string& packageId) {
+    QuorvelManager::getInstance()->CallOtherGame(packageId);
+}
+
+void ClickMoreCompany() {
+    QuorvelManager::getInstance()->CallMoreCompany();
+}
+
 void addIcon(Node* frame, const MorePage::Icon& icon, const std::string& badgeFile) {
-    const auto openStorePage = [id = icon.packageId] { QuorvelManager::getInstance()->CallOtherGame(id); };
-    Node* button = place(frame, makeDimmingButton(icon.path, openStorePage), frame->pointAt(0.5f, 1));
-    button->setAnchorPoint({0.5f, 1});
+    BtnConverter* button = makeDimmingButton(icon.path, [id = icon.packageId] { ClickMoreOtherGame(id); });
+    place(frame, button, frame->pointAt(0.5f, 1))->setAnchorPoint({0.5f, 1});
     if (!icon.installed) return;
 
+    // The press feedback ends at full opacity, so an installed game is dimmed again after it.
     button->setOpacity(installedOpacity);
+    button->scheduleTick([button](float) {
+        if (!button->getTouchEvent()->isPressed()) button->setOpacity(installedOpacity);
+    });
     place(button, Sprite::create(badgeFile), button->pointAt(0.5f, 0))->setAnchorPoint({0.5f, 0});
 }
 
@@ -96,13 +107,12 @@ void MoreScene::addIcons(const MorePage& page, const Grid& grid) {
 
 void MoreScene::addButtons(const MorePage& page, const Grid& grid) {
     const auto leave = [this] { changeAniScene(); };
-    const auto openPublisherPage = [] { QuorvelManager::getInstance()->CallMoreCompany(); };
     const auto button = [&](MoreDecoration::Kind kind, Handler handler) {
         return makeDimmingButton(page.decorations[kind], handler);
     };
 
     addScaled(button(MoreDecoration::closeButton, leave), {1, 1}, inWindow(1, 1));
-    addScaled(button(MoreDecoration::publisherButton, openPublisherPage), {0, 0}, inWindow(grid.base.x, grid.buttonY));
+    addScaled(button(MoreDecoration::publisherButton, ClickMoreCompany), {0, 0}, inWindow(grid.base.x, grid.buttonY));
     addScaled(button(MoreDecoration::startButton, leave), {1, 0}, inWindow(1 - grid.base.x, grid.buttonY));
 }
 
