@@ -373,7 +373,7 @@ private:
         Link<ExBaseSkill> skill;  ///< Null for a gap.
         int triggerDepth;
     };
-    struct Origin {
+    struct Start {
         int level;
         float x;
         float y;
@@ -383,12 +383,12 @@ private:
     using ConditionSkills = std::vector<std::shared_ptr<ExObjectConditionSkill>>;
 
     // Construction.cpp
-    void initPlaced(const Origin& start, float targetX, float targetY);
-    void initCreated(const Origin& start, GameObject* creator, GameObject* target, ExBaseSkill* skill, float angle);
-    void takePlace(const Origin& start);
+    void initPlaced(const Start& start, float targetX, float targetY);
+    void initCreated(const Start& start, GameObject* creator, GameObject* target, ExBaseSkill* skill, float angle);
+    void takePlace(const Start& start);
     void inheritFromCaster();
-    void launch(const Origin& start, float angle);
-    FieldPoint aimPoint(const Origin& start, float angle);
+    void launch(const Start& start, float angle);
+    FieldPoint aimPoint(const Start& start, float angle);
     void applyLevelStats();
     void refill();
     void enterBattle();

@@ -184,6 +184,13 @@ private:
     friend class Immortal<World>;
     using ObjectPosition = std::map<int, GameObject>::iterator;
 
+    /// An id's place in the order of a step. Most objects of a busy battle are spent projectiles that only wait to be
+    /// erased; a step passes over them without touching their memory.
+    struct Turn {
+        GameObject* object = nullptr;  ///< Null for a free id.
+        float restsUntil = 0;
+    };
+
     World();
 
     void createHero();
@@ -202,6 +209,7 @@ private:
     void dropOrphanedImages();
 
     std::vector<GameObjectMapObserver*> mapObservers;
+    std::vector<Turn> turns_;  ///< By id.
     std::vector<int> freeIds;
     float tickAccumulator = 0;
     float secondAccumulator = 0;

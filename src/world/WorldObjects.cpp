@@ -36,6 +36,8 @@ GameObject& World::createObject(int level, float x, float y, int team, float sca
 GameObject& World::addObject(const BaseObject& prototype) {
     const int id = getObjectIdx();
     GameObject& object = objects.try_emplace(id, id, prototype).first->second;
+    if (id >= std::ssize(turns_)) turns_.resize(id + 1);
+    turns_[id] = {&object};
     setObjectGrid(&object);
     return object;
 }
@@ -58,15 +60,18 @@ void World::updateAndSpreadGameObject() {
     SpreadCandidates playerSide;
     SpreadCandidates foeSide;
     bool erased = false;
-    for (auto position = objects.begin(); position != objects.end();) {
-        GameObject& object = position->second;
-        if (!object.update()) {
-            position = eraseObject(position);
+    // Objects that are made on the way step too, if their id is still ahead.
+    for (int id = 0; id < std::ssize(turns_); ++id) {
+        GameObject* object = turns_[id].object;
+        if (!object || gameTime < turns_[id].restsUntil) continue;
+        if (!object->update()) {
+            eraseObject(objects.find(id));
             erased = true;
-            continue;
+        } else if (object->isProjectile() && object->isFinished()) {
+            turns_[id].restsUntil = object->deathTime;
+        } else if (object->canSpread()) {
+            (object->onPlayerTeam() ? playerSide : foeSide).push_back({object->position(), object});
         }
-        if (object.canSpread()) (object.onPlayerTeam() ? playerSide : foeSide).push_back({object.position(), &object});
-        ++position;
     }
     if (erased) dropOrphanedImages();
     setSpreadObject(playerSide);
@@ -93,6 +98,7 @@ void World::eraseObjectExceptHero() {
 World::ObjectPosition World::eraseObject(ObjectPosition position) {
     GameObject& object = position->second;
     freeIds.push_back(object.id);
+    turns_[object.id] = {};
     sendObserverMessage(GameObjectMapObserver::leaving, &object);
     removeObjectGrid(&object);
     object.effects.discardAll();

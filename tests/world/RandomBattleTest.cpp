@@ -1,4 +1,5 @@
-// Battles on random tables. DUSKREAVER_BATTLES sets how many are played, for a long run under the sanitizers.
+// Battles on random tables. For a long run under the sanitizers, DUSKREAVER_BATTLES sets how many are played and
+// DUSKREAVER_FIRST_BATTLE the first seed.
 
 #include <cstdlib>
 #include <map>
@@ -16,6 +17,11 @@ namespace {
 constexpr int stepsPerBattle = 24 * 30;
 /// Random tables can breed summons and shots without end.
 constexpr std::size_t mostObjects = 250;
+
+int setting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
 
 class RandomBattle : public BattleTest {
 protected:
@@ -112,10 +118,10 @@ protected:
 };
 
 TEST_F(RandomBattle, KeepsItsInvariantsAfterEveryStep) {
-    const char* wanted = std::getenv("DUSKREAVER_BATTLES");
-    const int battles = wanted ? std::atoi(wanted) : 40;
+    const int battles = setting("DUSKREAVER_BATTLES", 40);
+    const int first = setting("DUSKREAVER_FIRST_BATTLE", 1);
     std::size_t hits = 0;
-    for (int seed = 1; seed <= battles && !HasFailure(); ++seed) {
+    for (int seed = first; seed < first + battles && !HasFailure(); ++seed) {
         playBattle(seed, [&] { EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " at " << world.gameTime; });
         hits += numbers.size();
         world.stageRestart();

@@ -28,7 +28,7 @@ GameObject::~GameObject() {
     for (const auto& [kind, observer] : std::exchange(observers_, {})) observer->receiveMessage(kind, nullptr, 0);
 }
 
-void GameObject::initPlaced(const Origin& start, float targetX, float targetY) {
+void GameObject::initPlaced(const Start& start, float targetX, float targetY) {
     spawnDelayEnd_ = World::get()->gameTime + random::unit() * longestSpawnDelay;
     takePlace(start);
     setStat(Stat::targetX, targetX);
@@ -42,7 +42,7 @@ void GameObject::initPlaced(const Origin& start, float targetX, float targetY) {
     enterBattle();
 }
 
-void GameObject::initCreated(const Origin& start, GameObject* creator, GameObject* target, ExBaseSkill* skill,
+void GameObject::initCreated(const Start& start, GameObject* creator, GameObject* target, ExBaseSkill* skill,
                              float angle) {
     targets.push_back(target);
     caster = creator;
@@ -63,7 +63,7 @@ void GameObject::initCreated(const Origin& start, GameObject* creator, GameObjec
     enterBattle();
 }
 
-void GameObject::takePlace(const Origin& start) {
+void GameObject::takePlace(const Start& start) {
     setState(GameObjectState::stand);
     setStat(Stat::level, static_cast<float>(start.level));
     setStat(Stat::team, static_cast<float>(start.team));
@@ -80,7 +80,7 @@ void GameObject::inheritFromCaster() {
     if (stat(Stat::lifeTime) != 0) setStat(Stat::lifeTime, World::get()->gameTime + stat(Stat::lifeTime));
 }
 
-void GameObject::launch(const Origin& start, float angle) {
+void GameObject::launch(const Start& start, float angle) {
     const ExBaseSkill& skill = *creatingSkill;
     GameObject* target = targets.front();
     if (caster->has(Stat::fly) && skill.rank.projectile == prototype) {
@@ -102,7 +102,7 @@ void GameObject::launch(const Origin& start, float angle) {
 }
 
 /// A shot that is aimed at a point instead of following its target also forgets the target here.
-FieldPoint GameObject::aimPoint(const Origin& start, float angle) {
+FieldPoint GameObject::aimPoint(const Start& start, float angle) {
     const ExBaseSkill& skill = *creatingSkill;
     const GameObject* target = targets.front();
     const FieldPoint here{start.x, start.y, target ? target->stat(Stat::z) : 0};
