@@ -4,7 +4,7 @@ namespace dusk {
 namespace {
 
 constexpr float bodySize = 26;
-constexpr LabelStyle titleStyle{.size = 28, .color = colors::body, .box = {422.4f, 0}, .fit = {0, 68}};
+constexpr LabelStyle titleStyle{.size = 28, .color = colors::body, .box = {422.4f, 0}, .fit = {0, 52}};
 constexpr float titleBelowTop = 64;
 constexpr float buttonY = 90;
 

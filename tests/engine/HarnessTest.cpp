@@ -59,6 +59,7 @@ TEST(Harness, AFailedOrCrashedLaunchFailsTheTest) {
         launch([] { _exit(EXIT_FAILURE); });
     }
     EXPECT_EQ(failures.size(), 2);
+    EXPECT_EXIT(_exit(launch([] { ADD_FAILURE(); }) ? 0 : 7), testing::ExitedWithCode(7), "");
 }
 
 }  // namespace
