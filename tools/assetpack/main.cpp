@@ -48,3 +48,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+/// For the leak sanitizer: the font library keeps its caches until the process ends.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
