@@ -157,18 +157,20 @@ protected:
     RefPtr<Node> tooltipExtra_;
     RefPtr<OutLineLabel> infoLabel_;  ///< shown while there is no tooltip
     RefPtr<Menu> pageMenu_;           ///< shown with the tooltip; a page that has one makes it
-    RefPtr<Menu> tooltipMenu_;
+    RefPtr<Menu> tooltipMenu_;        ///< for buttons that need no selection
     RefPtr<ReforgeInfoLayer> reforgeLayer_;
 
 private:
+    void putOnPage(BaseInvenSprite* sprite, InvenType type, int order, int z);
+    void showTooltip(bool shown);
     void detectDoubleTap(Vec2 point);
     void touchIconAt(Vec2 point);
     void setDragOnSpritePosition(Vec2 point);
     void setHoverTarget(BaseInvenSprite* target);
-    void setToolTipNodePosition(Vec2 position);
     void dropEquipped(BaseInvenSprite* sprite, Vec2 point);
     void dropFromGrid(BaseInvenSprite* sprite, Vec2 point);
     void finishChange(const void* data, InvenType side);
+    void endDrag();
     void releaseTouchedSprite();
     void turnOnSpriteIconGlass(const void* data);
     void turnOffAllIconGlass();

@@ -41,6 +41,7 @@ private:
     void changeInvenPage(int page);
     /// The grid page whose tab the dragged icon is over, or `noPage`.
     int checkPageTab(Vec2 point) const;
+    void stopHovering();
     bool moveItem(int page);
     bool dragStart(Vec2 point) override;
     void processTouchDouble(Vec2 point) override;

@@ -44,7 +44,7 @@ private:
     void setReforgeTitlePosition(const Column& column, float fractionX, float fractionY);
     void setReforgePosition();
     static void setReforgeTextColor(const std::vector<Color3>& colors, const Column& column);
-    static void addCompareColData(const std::vector<ReforgeLine::Change>& changes, const Column& column);
+    void addCompareColData(const std::vector<ReforgeLine::Change>& changes, const Column& column);
 
     std::vector<Column> columns_;
 };
