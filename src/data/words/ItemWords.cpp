@@ -45,6 +45,21 @@ std::string ItemRank::varToStr(Type value) {
     return wordOfValue(itemRankWords, value, "common");
 }
 
+Color3 ItemRank::getItemColor(Type rank) {
+    switch (rank) {
+        case uncommon: return colors::green;
+        case rare:
+        case dungeon: return {0, 112, 221};
+        case epic:
+        case curse: return {157, 52, 213};
+        case epic2:
+        case ancient: return colors::yellow;
+        case abyss: return {255, 153, 0};
+        case set_item: return {0, 225, 169};
+        default: return colors::white;
+    }
+}
+
 Enchant::Type Enchant::strToVar(std::string_view word) {
     return Type(valueOfWord(enchantWords, word));
 }

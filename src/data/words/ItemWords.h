@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Color.h"
+
 namespace dusk {
 
 // The words are matched exactly; an unknown one reads as 0.
@@ -62,6 +64,8 @@ struct ItemRank {
 
     static Type strToVar(std::string_view word);
     static std::string varToStr(Type value);
+    /// The colour in which the name of such an item is written.
+    static Color3 getItemColor(Type rank);
 };
 
 /// An item's enchantment.

@@ -38,6 +38,7 @@ public:
 
     OutLineLabel* getLabel() const { return label_; }
     void setString(const std::string& caption);
+    void setClickSound(ClickSound sound) { sound_ = sound; }
 
     /// Also sets that of the caption and the pictures.
     void setOpacity(std::uint8_t opacity) override;

@@ -21,7 +21,7 @@ constexpr int reforgeZ = 3000;
 
 constexpr float leftContainerX = -506.88f;
 constexpr Vec2 infoPlace{0.765f, 0.4f};  ///< as fractions of the window
-constexpr LabelStyle infoStyle{.size = 26, .box = {316.8f, 456}, .vAlign = TextVAlignment::top};
+constexpr LabelStyle infoStyle{.size = 26, .box = {316.8f, 456}, .vAlign = TextVAlignment::top, .fit = {0, 370}};
 
 // Their x counts from the window's middle.
 constexpr Rect tooltipDragZone{162.624f, 100, 335.808f, 452};
