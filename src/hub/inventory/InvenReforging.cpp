@@ -2,38 +2,33 @@
 
 #include <utility>
 
-#include "framework/settings/WyStandardUserDefaults.h"
 #include "hub/inventory/BaseInvenNode.h"
 #include "hub/reforge/ReforgeInfoLayer.h"
 #include "hub/scene/StatusScene.h"
 #include "world/GameObject.h"
 
 namespace dusk {
-namespace {
-
-constexpr const char* tutorialKey = "itemReforge";
-
-}  // namespace
 
 void BaseInvenNode::toggleReforgeInfoLayer() {
     if (reforgeLayer_->isVisible()) {
         if (!reforgeLayer_->isDecided()) return reforgeLayer_->toggleExitCheckLayer();
-        hub_->togglePopup(reforgeLayer_);
-    } else if (explainFirst(tutorialKey, "g_base_reforge_info", [this] { toggleReforgeInfoLayer(); })) {
+        hub_->closePopup(reforgeLayer_);
         return;
-    } else if (openPopup(reforgeLayer_)) {
-        reforgeLayer_->clearPendingResult();
-        setReforgeData();
     }
+    if (hub_->explainFirst("itemReforge", "g_base_reforge_info", [this] { toggleReforgeInfoLayer(); })) return;
+    if (!hub_->openPopup(reforgeLayer_)) return;
+
+    reforgeLayer_->clearPendingResult();
+    setReforgeData();
 }
 
 void BaseInvenNode::clickCashReforge() {
-    if (!hero().calcCash(-reforgeLayer_->getCashPrice())) return hub_->warnOfShortage(Stat::cash);
+    if (!hero().calcCash(-reforgeLayer_->getCashPrice())) return hub_->togglePurchaseWarning(Stat::cash);
     itemReforge(ReforgeInfoLayer::cashRollFloor, 1);
 }
 
 void BaseInvenNode::clickGoldReforge() {
-    if (!hero().calcGold(-reforgeLayer_->getGoldPrice())) return hub_->warnOfShortage(Stat::gold);
+    if (!hero().calcGold(-reforgeLayer_->getGoldPrice())) return hub_->togglePurchaseWarning(Stat::gold);
     itemReforge(0, 1);
 }
 

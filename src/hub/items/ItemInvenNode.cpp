@@ -29,6 +29,7 @@ constexpr Vec2 equipPosition{403.392f, 152};
 constexpr Vec2 sellPosition{238.656f, 152};
 constexpr Vec2 reforgePosition{405.504f, 404};
 
+constexpr Size tabCaptionRoom{76, 0};
 constexpr LabelStyle nameStyle{.size = 24, .fit = {212, 0}};
 constexpr float captionSize = 22;
 
@@ -77,6 +78,7 @@ void ItemInvenNode::addPageTabs() {
     for (int page = 0; page < Inventory::pageCount; ++page) {
         const std::string caption = localized("g_storage") + std::to_string(page + 1);
         auto* tab = TabMenuItem::create(caption, [this, page] { selectPage(page); }, page + 1, TabMenuItem::Style::bagPage);
+        tab->getLabel()->fitInto(tabCaptionRoom);
         const Vec2 offset{tabPitch * static_cast<float>(page), 0};
         pageTabs_.emplace_back(place(pageTabMenu_, tab, fromMiddle(firstTabPosition + offset)));
     }

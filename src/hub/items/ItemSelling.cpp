@@ -61,7 +61,7 @@ void ItemInvenNode::toggleSellLayer() {
 }
 
 void ItemInvenNode::toggleSellAllLayer() {
-    if (isDragging() || explainFirst("sellAll", "g_sell_all_tutorial", [this] { toggleSellAllLayer(); })) return;
+    if (isDragging() || hub_->explainFirst("sellAll", "g_sell_all_tutorial", [this] { toggleSellAllLayer(); })) return;
 
     if (!sellAllLayer_->isVisible()) sellAllLayer_->showPrice(priceOfPage(hero().inventory, gridPage_));
     hub_->togglePopup(sellAllLayer_);
@@ -80,7 +80,7 @@ void ItemInvenNode::sellItem() {
         if (hero().inventory.wears(item)) return toggleConfirmLayer();
     }
 
-    removeAllItemSprite();
+    removeTooltip();
     hero().sellItem(item);
     finishSale();
 }

@@ -68,6 +68,11 @@ void TabMenuItem::addMarks() {
     upgradeMark_->setPosition(getWidth() - upgradeMark_->getWidth() / 2, markY);
 }
 
+void TabMenuItem::setLit(bool lit) {
+    setSelectedIndex(lit ? on : off);
+    caption_->setPosition(pointAt(0.5f, lit ? 0.35f : 0.3f));
+}
+
 void TabMenuItem::showNewMark(bool shown) {
     if (newMark_) newMark_->setVisible(shown);
 }

@@ -31,6 +31,8 @@ public:
 
     int getValue() const { return value_; }
     OutLineLabel* getLabel() const { return caption_; }
+    /// For the tabs on top of a page: the lit one's caption stands a little higher.
+    void setLit(bool lit);
 
     /// A style without marks never shows one.
     void showNewMark(bool shown);
