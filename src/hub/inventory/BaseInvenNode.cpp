@@ -62,8 +62,8 @@ bool BaseInvenNode::init(StatusScene* hub) {
     tooltipNode_ = tooltipPane_->getContent();
     tooltipNode_->setVisible(false);
     tooltipMenu_ = addMenu(this, tooltipMenuZ);
-    infoLabel_ = addLabel(this, "", {winSize().width * infoPlace.x, winSize().height * infoPlace.y}, infoStyle,
-                          tooltipTextZ);
+    infoLabel_ =
+        addLabel(this, "", {winSize().width * infoPlace.x, winSize().height * infoPlace.y}, infoStyle, tooltipTextZ);
 
     reforgeLayer_ = ReforgeInfoLayer::create([this] { toggleReforgeInfoLayer(); }, [this] { decideReforge(); },
                                              [this] { clickCashReforge(); }, [this] { clickGoldReforge(); });

@@ -33,7 +33,8 @@ bool UpgradeConfirmLayer::initWithCaption(const std::string& caption, Handler on
     const float size = GlobalString::get().getGlobalType() == Global::ko ? 24 : 22;
     const Vec2 center = panel_->getCenter();
     captionLabel_ = addLabel(panel_, " ", center + captionOffset, {.size = size, .box = textBox, .fit = captionRoom});
-    questionLabel_ = addLabel(panel_, " ", center + questionOffset, {.size = size, .box = textBox, .fit = questionRoom});
+    questionLabel_ =
+        addLabel(panel_, " ", center + questionOffset, {.size = size, .box = textBox, .fit = questionRoom});
     priceLabel_ = addLabel(panel_, " ", center + priceOffset,
                            {.size = size, .color = colors::body, .box = textBox, .align = TextHAlignment::right});
 

@@ -77,7 +77,8 @@ void ItemInvenNode::addPageTabs() {
     pageTabMenu_ = addMenu(this, contentZ);
     for (int page = 0; page < Inventory::pageCount; ++page) {
         const std::string caption = localized("g_storage") + std::to_string(page + 1);
-        auto* tab = TabMenuItem::create(caption, [this, page] { selectPage(page); }, page + 1, TabMenuItem::Style::bagPage);
+        auto* tab = TabMenuItem::create(
+            caption, [this, page] { selectPage(page); }, page + 1, TabMenuItem::Style::bagPage);
         tab->getLabel()->fitInto(tabCaptionRoom);
         const Vec2 offset{tabPitch * static_cast<float>(page), 0};
         pageTabs_.emplace_back(place(pageTabMenu_, tab, fromMiddle(firstTabPosition + offset)));

@@ -30,11 +30,12 @@ std::int64_t priceOfPage(const Inventory& inventory, int page) {
 }  // namespace
 
 void ItemInvenNode::addSaleControls() {
-    sellLayer_ = SellItemLayer::create(" ", [this] { sellItem(); }, [this] { toggleSellLayer(); });
-    sellAllLayer_ =
-        SellItemLayer::create(localized("g_sell_all_content"), [this] { sellAll(); }, [this] { toggleSellAllLayer(); });
-    sellEquippedLayer_ =
-        ConfirmLayer::create(localized("g_qSell_equipped"), [this] { sellItem(); }, [this] { toggleConfirmLayer(); });
+    sellLayer_ = SellItemLayer::create(
+        " ", [this] { sellItem(); }, [this] { toggleSellLayer(); });
+    sellAllLayer_ = SellItemLayer::create(
+        localized("g_sell_all_content"), [this] { sellAll(); }, [this] { toggleSellAllLayer(); });
+    sellEquippedLayer_ = ConfirmLayer::create(
+        localized("g_qSell_equipped"), [this] { sellItem(); }, [this] { toggleConfirmLayer(); });
     addHidden(hub_, sellLayer_.get(), popupZ);
     addHidden(hub_, sellAllLayer_.get(), popupZ);
     addHidden(hub_, sellEquippedLayer_.get(), popupZ);

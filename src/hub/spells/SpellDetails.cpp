@@ -20,8 +20,8 @@ constexpr int stagesPerWorld = 12;
 
 // The spells whose description has a place for a number, by what that number is.
 constexpr std::string_view showingStrength[] = {
-    "sDarkBolt",     "sBloodCurse", "sDarkBlast", "sFeedBlood", "sBloodImpalement", "sAoeKnockback",  "sBlink",
-    "sBloodBarrage", "sDarkWave1",  "sDarkWave2", "sDarkWave3", "sDarkBall1",       "sDarkBall2",     "sDarkBall3",
+    "sDarkBolt",     "sBloodCurse", "sDarkBlast", "sFeedBlood", "sBloodImpalement", "sAoeKnockback", "sBlink",
+    "sBloodBarrage", "sDarkWave1",  "sDarkWave2", "sDarkWave3", "sDarkBall1",       "sDarkBall2",    "sDarkBall3",
     "sDarkWall1",    "sDarkWall2",  "sDarkWall3", "sGrudge",    "sArcaneBarrage"};
 constexpr std::string_view showingDuration[] = {"sFearRoar", "sHide", "sOverawe"};
 constexpr std::string_view showingChildStrength = "sDarkGround";

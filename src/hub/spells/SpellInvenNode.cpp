@@ -52,8 +52,8 @@ bool SpellInvenNode::initWithStatusScene(StatusScene* hub) {
     addLabels();
     addButtons();
 
-    upgradeLayer_ =
-        UpgradeConfirmLayer::create(" ", [this] { upgradeSpell(); }, [this] { toggleUpgradeConfirmLayer(); });
+    upgradeLayer_ = UpgradeConfirmLayer::create(
+        " ", [this] { upgradeSpell(); }, [this] { toggleUpgradeConfirmLayer(); });
     addHidden(hub, upgradeLayer_.get(), popupZ);
     subTabs_ = HeroSubTabs::create(HeroSubTabs::Tab::spells, [hub] { hub->changeInvenNode(HubPanel::costumes); });
     addChild(subTabs_, contentZ);
