@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assetpack/jobs/BuildError.h"
+#include "assetpack/tables/Tables.h"
 #include "data/csv/CsvParser.h"
 #include "data/text/Global.h"
 #include "engine/core/Parse.h"
@@ -62,6 +63,28 @@ void TextMerger::add(const std::string& fileName, const std::string& text) {
     }
 }
 
+void TextMerger::add(const ComposedText& text) {
+    const std::string source = "tables";
+    const auto textOf = [&](const std::string& id, int language) -> const std::string& {
+        const auto found = entries_.find(id);
+        if (found == entries_.end()) throw BuildError(source, text.id + " is made from the unknown text " + id);
+        return found->second.cells[1 + language];
+    };
+
+    std::vector cells{text.id};
+    for (int language = 0; language < Global::count; ++language) {
+        std::string& cell = cells.emplace_back(textOf(text.form, language));
+        for (std::size_t i = 0; i < text.words.size(); ++i) {
+            const std::string gap = "{" + std::to_string(i) + "}";
+            const std::string& word = text.words[i];
+            const auto at = cell.find(gap);
+            if (at == cell.npos) throw BuildError(source, text.form + " has no " + gap + " for " + text.id);
+            cell.replace(at, gap.size(), word.starts_with("g_") ? textOf(word, language) : word);
+        }
+    }
+    addLine(source, source, csvLine(cells));
+}
+
 void TextMerger::addLine(const std::string& fileName, const std::string& place, const std::string& line) {
     constexpr int cellCount = 1 + Global::count;
     StringVector cells;
@@ -78,8 +101,8 @@ void TextMerger::addLine(const std::string& fileName, const std::string& place, 
         throw BuildError(place, "the " + Global::varToStr(Global::Type(language)) + " text of " + id + " " + problem);
     }
 
-    const auto [entry, isNew] = placeOfId_.emplace(id, place);
-    if (!isNew) throw BuildError(place, id + " is already defined at " + entry->second);
+    const auto [entry, isNew] = entries_.emplace(id, Entry{place, {cells.begin(), cells.end()}});
+    if (!isNew) throw BuildError(place, id + " is already defined at " + entry->second.place);
     rows_ += id + "," + fileName + line.substr(id.size()) + "\n";
 }
 
