@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "data/stages/StageRecord.h"
 #include "data/stats/Stat.h"
@@ -56,6 +55,7 @@ public:
     ~StatusScene() override;
 
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     void cleanup() override;
     void update(float dt) override;
@@ -67,6 +67,8 @@ public:
     void selectTab(Node* sender);
     /// Switches between the spells page and the costumes page; ignores any other panel.
     void changeInvenNode(HubPanel panel);
+    /// Whether the hero's level admits him to that kind of stage.
+    static bool isMapOpen(StageKind kind);
     /// Opens the map of that kind, or a warning when the hero's level is too low for it.
     void openMap(StageKind kind);
     /// Shows the expedition party page, without the tabs. The caller then gives the page its area.
@@ -128,9 +130,11 @@ public:
     ShopLayer* getShop() const { return shop_; }
 
 private:
+    static constexpr int panelZ = 4;
+
     // StatusScene.cpp
+    void buildBars();
     void buildPanels();
-    void buildTopBar();
     void queueEntryTutorials();
     void autosave(float dt);
     void ReplaceMoreScene();
@@ -139,7 +143,6 @@ private:
     Node* nodeOf(HubPanel panel) const;
     /// Null for the home panel and the map.
     BaseInvenNode* pageOf(HubPanel panel) const;
-    std::vector<Node*> allPanels() const;
     void showPanel(HubPanel panel);
     void openPage(HubPanel panel);
     void leaveForSaveSlots();
@@ -149,6 +152,7 @@ private:
     void buildServicePopups();
     CloseLayer* addLevelWarning(const char* textId, int level);
     void toggleMainOption();
+    void toggleSignLayer();
     void toggleNeedGamecenterLayer();
     void offerReview();
     void callReview();

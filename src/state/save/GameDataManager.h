@@ -85,6 +85,9 @@ public:
     void pendingPurchase(const std::string& orderId);
     void failConsumeCash() { purchaseIdle = true; }
 
+    /// All but `firstEntry`.
+    void clearNewMarks() { newMarks = {.firstEntry = newMarks.firstEntry}; }
+
     float musicVolume = 1;
     float effectVolume = 1;
     bool purchaseIdle = true;  ///< The shop clears it when it sends a purchase, and starts none until it is set again.
@@ -104,7 +107,6 @@ private:
 
     void init();
     void loadGameData();
-    void clearNewMarks() { newMarks = {.firstEntry = newMarks.firstEntry}; }
     /// Writes the slots whose files lag behind; false when one still does.
     bool writeUnsavedSlots();
 

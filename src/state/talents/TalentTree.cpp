@@ -14,7 +14,6 @@
 namespace dusk {
 namespace {
 
-constexpr int pointsPerRow = 5;
 constexpr int chosenAndRemovable = TalentItem::chosen | TalentItem::removable;
 
 bool isChosen(const TalentItem& rank) {

@@ -15,6 +15,8 @@ class TalentTree {
 public:
     using Ranks = std::vector<TalentItem*>;
 
+    static constexpr int pointsPerRow = 5;
+
     static TalentTree& get();
 
     /// Starts over with the loaded tree. Its ranks keep their addresses from then on.
@@ -28,6 +30,7 @@ public:
     int spentPoints() const { return static_cast<int>(chosen_.size()); }
     /// As of the last `calcUsablePoint`; the spent ones count too.
     int usablePoints() const { return usable_; }
+    int pointsLeft() const { return usable_ - spentPoints(); }
     /// The rank with that id, one not yet chosen if there are several; null when there is none.
     TalentItem* findRank(std::string_view uniqueId);
 
