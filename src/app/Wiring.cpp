@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/SystemFont.h"
 #include "framework/transition/WyFadeTransition.h"
+#include "hub/scene/StatusScene.h"
 #include "platform/QuorvelManager.h"
 #include "platform/consent/ConsentFlow.h"
 #include "state/Rules.h"
@@ -24,6 +25,7 @@ bool heroIsInPlay() {
 
 void wireScenes() {
     ConsentFlow::setIntroFactory(Scene::create);
+    WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::hub, StatusScene::scene);
 }
 
 }  // namespace

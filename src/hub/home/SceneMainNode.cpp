@@ -142,8 +142,8 @@ void SceneMainNode::addStageArrow(Node* button) {
 
     using namespace act;
     const Vec2 swing{arrow->getWidth() / 2, 0};
-    arrow->runAction(forever({easeIn(moveBy(arrowSeconds, swing), arrowEasing),
-                              easeOut(moveBy(arrowSeconds, swing * -1), arrowEasing)}));
+    arrow->runAction(forever(
+        {easeIn(moveBy(arrowSeconds, swing), arrowEasing), easeOut(moveBy(arrowSeconds, swing * -1), arrowEasing)}));
 }
 
 void SceneMainNode::addFreeReward() {

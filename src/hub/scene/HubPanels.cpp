@@ -1,7 +1,7 @@
 // The hub: which panel is shown, and keeping the panels up to date.
 
-#include "framework/transition/WyFadeTransition.h"
 #include "engine/settings/SettingsStore.h"
+#include "framework/transition/WyFadeTransition.h"
 #include "hub/companions/HireInvenNode.h"
 #include "hub/costumes/CostumeInvenNode.h"
 #include "hub/expeditions/ExpdInvenNode.h"

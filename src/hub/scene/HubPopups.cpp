@@ -58,7 +58,8 @@ void StatusScene::buildServicePopups() {
     needSignIn_ = addHidden(signIn_, CloseLayer::create([this] { toggleNeedGamecenterLayer(); }));
     needSignIn_->setContents(localized("g_gamecenter_needlogin"), warningSize);
 
-    review_ = BigConfirmLayer::create("", [this] { callReview(); }, [this] { closePopup(review_); });
+    review_ = BigConfirmLayer::create(
+        "", [this] { callReview(); }, [this] { closePopup(review_); });
     addHidden(this, review_.get(), popupZ);
     review_->getTextLabel()->setFontSize(reviewSize);
     review_->getTextLabel()->setString(localized("g_review_explain"));
@@ -153,7 +154,8 @@ bool StatusScene::backLayer() {
     if (FreeRewardItemLayer* freeReward = home_->getFreeRewardLayer(); top == freeReward) {
         freeReward->back();
     } else {
-        const bool steppedBackInside = (top == options_ && options_->back()) || (top == shop_ && shop_->closeSubLayer());
+        const bool steppedBackInside =
+            (top == options_ && options_->back()) || (top == shop_ && shop_->closeSubLayer());
         if (!steppedBackInside) closePopup(top);
     }
     return true;

@@ -32,17 +32,32 @@ namespace dusk {
 namespace {
 
 constexpr const char* sheets[] = {
-    "ui_common",  "hiredMan",        "option",      "status_0",         "status_1",        "status_2",
-    "status_3",   "status_4",        "status_5",    "item",             "icon_subitem",    "skill_icon",
-    "skill_icon_grey", "talent_icon", "talent_icon_grey", "image_warlock_D", "image_warlock_Free01", "stage",
+    "ui_common",
+    "hiredMan",
+    "option",
+    "status_0",
+    "status_1",
+    "status_2",
+    "status_3",
+    "status_4",
+    "status_5",
+    "item",
+    "icon_subitem",
+    "skill_icon",
+    "skill_icon_grey",
+    "talent_icon",
+    "talent_icon_grey",
+    "image_warlock_D",
+    "image_warlock_Free01",
+    "stage",
     "shop_popup",
 };
 
 /// Sounds that the next scene needs too, and those that go with the hub.
 constexpr const char* sharedSounds[] = {"ui_push_button", "ui_equip_item", "ui_game_start", "ui_fill_loop",
                                         "hero_level_up"};
-constexpr const char* ownSounds[] = {"ui_push_button_large", "ui_select_icon", "ui_select_tab", "ui_select_item",
-                                     "ui_sell_item", "ui_purchase", "ui_push_upgrade", "ui_drop_icon"};
+constexpr const char* ownSounds[] = {"ui_push_button_large", "ui_select_icon", "ui_select_tab",   "ui_select_item",
+                                     "ui_sell_item",         "ui_purchase",    "ui_push_upgrade", "ui_drop_icon"};
 
 constexpr int tabBarZ = 10;
 constexpr int topMenuZ = 900;
