@@ -11,9 +11,13 @@
 #include "engine/core/Saturate.h"
 #include "engine/input/NotificationCenter.h"
 #include "framework/widgets/RenderMask.h"
+#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpeditionDesk.h"
+#endif
 #include "hub/home/HeroStatSheet.h"
+#ifdef WIRE_FREE
 #include "hub/rewards/FreeRewardItemLayer.h"
+#endif
 #include "hub/scene/StatusScene.h"
 #include "popup/CloseLayer.h"
 #include "state/FreeReward.h"
@@ -131,7 +135,11 @@ void SceneMainNode::addMapButtons() {
     }
 
     auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false,
-                                     [this] { hub_->getExpeditions()->toggleExpdLayer(); });
+                                     [this] {
+#ifdef WIRE_EXPD
+hub_->getExpeditions()->toggleExpdLayer();
+#endif
+});
     expeditionMark_ = addSprite(expedition, "main_expd_finish.png", expedition->pointAt(0.1f, 0.7f), 2);
     showExpeditionFinished(ExpdManager::get().checkFinishExpd());
 }
@@ -154,8 +162,12 @@ void SceneMainNode::addFreeReward() {
     addSprite(freeRewardButton_, "box_s.png", freeRewardButton_->pointAt(0.23f, 0.5f), 1)->setScale(freeBoxScale);
     checkFreeRewarrdTime();
 
+#ifdef WIRE_FREE
     freeReward_ = FreeRewardItemLayer::create(hub_, [this] { toggleFreeRewardItemLayer(); });
+#endif
+#ifdef WIRE_FREE
     addHidden(hub_, freeReward_.get(), StatusScene::popupZ);
+#endif
     preloadSound("ui_reward");
 
     fullInventory_ = addHidden(hub_, CloseLayer::create([this] { toggleFullInvenLayer(); }), StatusScene::popupZ + 1);
@@ -217,8 +229,12 @@ void SceneMainNode::toggleFullInvenLayer() {
 }
 
 void SceneMainNode::toggleFreeRewardItemLayer() {
+#ifdef WIRE_FREE
     if (!freeReward_->isVisible()) freeReward_->resetRewardItem();
+#endif
+#ifdef WIRE_FREE
     hub_->togglePopup(freeReward_);
+#endif
 }
 
 }  // namespace dusk

@@ -2,12 +2,20 @@
 
 #include "engine/settings/SettingsStore.h"
 #include "framework/transition/WyFadeTransition.h"
+#ifdef WIRE_HIRE
 #include "hub/companions/HireInvenNode.h"
+#endif
+#ifdef WIRE_COSTUME
 #include "hub/costumes/CostumeInvenNode.h"
+#endif
+#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpdInvenNode.h"
+#endif
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
+#ifdef WIRE_MAP
 #include "hub/map/MapSelectNode.h"
+#endif
 #include "hub/scene/HubTabBar.h"
 #include "hub/scene/MoneyDisplay.h"
 #include "hub/scene/StatusScene.h"
@@ -54,7 +62,9 @@ TabMenuItem* StatusScene::getCompanionsTab() const {
 
 Node* StatusScene::nodeOf(HubPanel panel) const {
     if (panel == HubPanel::home) return home_;
+#ifdef WIRE_MAP
     if (panel == HubPanel::map) return mapPage_;
+#endif
     return pageOf(panel);
 }
 
@@ -62,17 +72,25 @@ BaseInvenNode* StatusScene::pageOf(HubPanel panel) const {
     switch (panel) {
         case HubPanel::items: return itemsPage_;
         case HubPanel::spells: return spellsPage_;
+#ifdef WIRE_HIRE
         case HubPanel::companions: return companionsPage_;
+#endif
         case HubPanel::talents: return talentPage_;
+#ifdef WIRE_COSTUME
         case HubPanel::costumes: return costumesPage_;
+#endif
+#ifdef WIRE_EXPD
         case HubPanel::expeditionParty: return expeditionPage_;
+#endif
         case HubPanel::home:
-        case HubPanel::map: break;
+        case HubPanel::map:
+        default: break;
     }
     return nullptr;
 }
 
 void StatusScene::showPanel(HubPanel panel) {
+    if (!nodeOf(panel)) return;  // WIRE
     trackedTouch_ = noTouch;
     nodeOf(panel_)->removeFromParent(false);
     panel_ = panel;
@@ -100,7 +118,7 @@ void StatusScene::openPage(HubPanel panel) {
     if (panel == HubPanel::spells) spellsPage_->refreshHeroSkillAndNowGlowOnSprite();
 
     for (const Introduction& introduction : introductions) {
-        if (introduction.panel != panel) continue;
+        if (introduction.panel != panel || !pageOf(panel)) continue;
         pageOf(panel)->spriteRefresh();
         explainFirst(introduction.key, introduction.textId);
     }
@@ -121,7 +139,9 @@ void StatusScene::openMap(StageKind kind) {
         openPopup(kind == StageKind::dungeon ? dungeonWarning_ : defenceWarning_);
         return;
     }
+#ifdef WIRE_MAP
     mapPage_->setSelectedStageType(kind);
+#endif
     showPanel(HubPanel::map);
 }
 
@@ -134,7 +154,9 @@ void StatusScene::backStatus() {
     if (WyFadeTransition::sharedManager()->isChanging()) return;
     if (panel_ == HubPanel::home) return leaveForSaveSlots();
 
+#ifdef WIRE_EXPD
     if (panel_ == HubPanel::expeditionParty) expeditionPage_->returnMainScene();
+#endif
     backMain();
 }
 

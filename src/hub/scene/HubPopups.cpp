@@ -4,14 +4,24 @@
 #include "engine/core/Format.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/settings/WyStandardUserDefaults.h"
+#ifdef WIRE_OPTIONS
 #include "front/options/GoogleOptionLayer.h"
+#endif
+#ifdef WIRE_OPTIONS
 #include "front/options/MainOptionLayer.h"
+#endif
 #include "hub/home/SceneMainNode.h"
+#ifdef WIRE_FREE
 #include "hub/rewards/FreeRewardItemLayer.h"
+#endif
 #include "hub/scene/StatusScene.h"
 #include "hub/scene/TutorialQueue.h"
+#ifdef WIRE_SHOP
 #include "hub/shop/PurchaseWarningLayer.h"
+#endif
+#ifdef WIRE_SHOP
 #include "hub/shop/ShopLayer.h"
+#endif
 #include "platform/QuorvelManager.h"
 #include "popup/BigConfirmLayer.h"
 #include "popup/CloseLayer.h"
@@ -39,24 +49,42 @@ bool takeReviewRequest(const char* key) {
 }  // namespace
 
 void StatusScene::buildPopups() {
+#ifdef WIRE_SHOP
     shop_ = addHidden(this, ShopLayer::create(localized("g_shop"), this, [this] { toggleShopLayer(); }), popupZ);
+#endif
     buildServicePopups();
     tutorials_ = std::make_unique<TutorialQueue>(*this);
     dungeonWarning_ = addLevelWarning("g_dungeon_need_level", dungeonLevel);
     defenceWarning_ = addLevelWarning("g_defence_need_level", defenceLevel);
 
+#ifdef WIRE_SHOP
     purchaseWarning_ = addHidden(this, PurchaseWarningLayer::create([this] { togglePurchaseWarning(); }), popupZ);
+#endif
+#ifdef WIRE_SHOP
     purchaseWarning_->setContents(localized("g_shop_need_gold_alert"), warningSize);
+#endif
+#ifdef WIRE_SHOP
     purchaseWarning_->getTextLabel()->setColor(shortageColor);
+#endif
 }
 
 void StatusScene::buildServicePopups() {
+#ifdef WIRE_OPTIONS
     options_ = addHidden(this, MainOptionLayer::create([this] { toggleMainOption(); }), popupZ);
+#endif
+#ifdef WIRE_OPTIONS
     options_->setRewardCallback([this] { refreshGoldStuffs(); });
+#endif
 
+#ifdef WIRE_OPTIONS
     signIn_ = addHidden(this, GoogleOptionLayer::create([this] { toggleSignLayer(); }), popupZ);
+#endif
+#ifdef WIRE_OPTIONS
     needSignIn_ = addHidden(signIn_, CloseLayer::create([this] { toggleNeedGamecenterLayer(); }));
+#endif
+#ifdef WIRE_OPTIONS
     needSignIn_->setContents(localized("g_gamecenter_needlogin"), warningSize);
+#endif
 
     review_ = BigConfirmLayer::create(
         "", [this] { callReview(); }, [this] { closePopup(review_); });
@@ -83,23 +111,34 @@ bool StatusScene::togglePopup(PopUpLayer* popup) {
     return popup->isVisible() ? closePopup(popup) : openPopup(popup);
 }
 
-void StatusScene::toggleShopLayer(Stat::Att currency) {
+void StatusScene::toggleShopLayer([[maybe_unused]] Stat::Att currency) {
+#ifdef WIRE_SHOP
     if (currency != Stat::none) shop_->selectTab(currency == Stat::gold ? ShopLayer::Tab::gold : ShopLayer::Tab::cash);
+#endif
+#ifdef WIRE_SHOP
     togglePopup(shop_);
+#endif
 }
 
 void StatusScene::togglePurchaseWarning(Stat::Att currency) {
+#ifdef WIRE_SHOP
     if (purchaseWarning_->isVisible()) {
         if (closePopup(purchaseWarning_)) toggleShopLayer(lackingCurrency_);
         return;
     }
+#endif
     if (currency != Stat::none) lackingCurrency_ = currency;
-    const char* textId = lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
+    [[maybe_unused]] const char* textId = lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
+#ifdef WIRE_SHOP
     purchaseWarning_->setContents(localized(textId), warningSize);
+#endif
+#ifdef WIRE_SHOP
     openPopup(purchaseWarning_);
+#endif
 }
 
 void StatusScene::toggleMainOption() {
+#ifdef WIRE_OPTIONS
     if (options_->isVisible()) {
         closePopup(options_);
     } else if (openPopup(options_)) {
@@ -107,15 +146,20 @@ void StatusScene::toggleMainOption() {
         WyStandardUserDefaults::setBoolForKey("isYoutube", !WyStandardUserDefaults::getBoolForKey("isYoutube"));
         options_->checkYouBtn();
     }
+#endif
 }
 
 void StatusScene::toggleSignLayer() {
+#ifdef WIRE_OPTIONS
     togglePopup(signIn_);
+#endif
 }
 
 void StatusScene::toggleNeedGamecenterLayer() {
     // It is a child of the sign-in popup: without that, it would hold the input unseen.
+#ifdef WIRE_OPTIONS
     if (needSignIn_->isVisible() || getTopPopup() == signIn_) togglePopup(needSignIn_);
+#endif
 }
 
 void StatusScene::offerReview() {
@@ -151,13 +195,16 @@ bool StatusScene::backLayer() {
     PopUpLayer* top = getTopPopup();
     if (!top) return false;
 
-    if (FreeRewardItemLayer* freeReward = home_->getFreeRewardLayer(); top == freeReward) {
-        freeReward->back();
-    } else {
-        const bool steppedBackInside =
-            (top == options_ && options_->back()) || (top == shop_ && shop_->closeSubLayer());
-        if (!steppedBackInside) closePopup(top);
-    }
+#ifdef WIRE_FREE
+    if (top == home_->getFreeRewardLayer()) return home_->getFreeRewardLayer()->back(), true;
+#endif
+#ifdef WIRE_OPTIONS
+    if (top == options_ && options_->back()) return true;
+#endif
+#ifdef WIRE_SHOP
+    if (top == shop_ && shop_->closeSubLayer()) return true;
+#endif
+    closePopup(top);
     return true;
 }
 

@@ -4,17 +4,30 @@
 
 #include "data/text/GlobalString.h"
 #include "engine/actions/Actions.h"
+#include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "framework/audio/ZoAudioEngine.h"
 #include "framework/widgets/SafeareaManager.h"
+#ifdef WIRE_OPTIONS
 #include "front/options/GoogleOptionLayer.h"
+#endif
+#ifdef WIRE_HIRE
 #include "hub/companions/HireInvenNode.h"
+#endif
+#ifdef WIRE_COSTUME
 #include "hub/costumes/CostumeInvenNode.h"
+#endif
+#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpdInvenNode.h"
+#endif
+#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpeditionDesk.h"
+#endif
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
+#ifdef WIRE_MAP
 #include "hub/map/MapSelectNode.h"
+#endif
 #include "hub/scene/HubTabBar.h"
 #include "hub/scene/MoneyDisplay.h"
 #include "hub/scene/TabMenuItem.h"
@@ -91,7 +104,9 @@ constexpr float moreGamesFadeSeconds = 0.2f;
 void loadAssets() {
     for (const char* sound : sharedSounds) preloadSound(sound);
     for (const char* sound : ownSounds) preloadSound(sound);
-    for (const char* sheet : sheets) loadSheet(sheet);
+    for (const char* sheet : sheets) {
+        if (files::exists(files::assetPath(sheet + std::string(".plist")))) loadSheet(sheet);  // WIRE
+    }
 }
 
 Scene* hubAfterMoreGames() {
@@ -173,17 +188,29 @@ void StatusScene::buildPanels() {
 
     itemsPage_ = ItemInvenNode::create(this);
     spellsPage_ = SpellInvenNode::create(this);
+#ifdef WIRE_HIRE
     companionsPage_ = HireInvenNode::create(this);
+#endif
     talentPage_ = TalentTreeNode::create(this);
+#ifdef WIRE_COSTUME
     costumesPage_ = CostumeInvenNode::create(this);
+#endif
+#ifdef WIRE_MAP
     mapPage_ = MapSelectNode::create(this);
+#endif
+#ifdef WIRE_EXPD
     expeditionPage_ = ExpdInvenNode::create(this);
+#endif
+#ifdef WIRE_EXPD
     expeditions_ = std::make_shared<ExpeditionDesk>(*this);
+#endif
 }
 
 void StatusScene::queueEntryTutorials() {
-    for (const auto& [nextStage, key, textId] : stageTutorials) {
+    for ([[maybe_unused]] const auto& [nextStage, key, textId] : stageTutorials) {
+#ifdef WIRE_MAP
         if (mapPage_->getCurrentStage() == nextStage) pushTutorial(key, textId);
+#endif
     }
     if (isMapOpen(StageKind::dungeon)) pushTutorial("dungeonUnlock", "g_dungeon_open_alert");
     if (isMapOpen(StageKind::defence)) pushTutorial("defenceUnlock", "g_defence_open_alert");
@@ -195,7 +222,9 @@ void StatusScene::onEnter() {
     Layer::onEnter();
     GameDataManager::sharedManager()->refreshCallback = [this] { refreshGoldStuffs(); };
     QuorvelManager::getInstance()->setNeedSignCallback([this] { toggleNeedGamecenterLayer(); });
+#ifdef WIRE_OPTIONS
     QuorvelManager::getInstance()->signNotifications().attachEvent(signInEvent, [this] { signIn_->refreshSignBtn(); });
+#endif
 }
 
 void StatusScene::onExit() {
@@ -209,7 +238,7 @@ void StatusScene::onExit() {
 void StatusScene::cleanup() {
     Layer::cleanup();
     for (HubPanel panel : allHubPanels) {
-        if (panel != panel_) nodeOf(panel)->cleanup();
+        if (panel != panel_ && nodeOf(panel)) nodeOf(panel)->cleanup();
     }
 }
 
@@ -222,7 +251,9 @@ void StatusScene::update(float dt) {
         pageOf(panel_)->processSpriteDragUpdate(dt);
     }
     tabBar_->tabOf(HubPanel::talents)->showNewMark(TalentTree::get().pointsLeft() > 0);
+#ifdef WIRE_EXPD
     expeditions_->update();
+#endif
     autosave(dt);
 }
 
