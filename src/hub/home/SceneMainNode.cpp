@@ -134,12 +134,11 @@ void SceneMainNode::addMapButtons() {
         if (map.kind == StageKind::normal && needsGuiding()) addStageArrow(button);
     }
 
-    auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false,
-                                     [this] {
+    auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false, [this] {
 #ifdef WIRE_EXPD
-hub_->getExpeditions()->toggleExpdLayer();
+        hub_->getExpeditions()->toggleExpdLayer();
 #endif
-});
+    });
     expeditionMark_ = addSprite(expedition, "main_expd_finish.png", expedition->pointAt(0.1f, 0.7f), 2);
     showExpeditionFinished(ExpdManager::get().checkFinishExpd());
 }

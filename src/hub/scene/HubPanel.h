@@ -14,7 +14,8 @@ enum class HubPanel {
     expeditionParty = 9,
 };
 
-inline constexpr HubPanel allHubPanels[] = {HubPanel::home, HubPanel::items, HubPanel::spells, HubPanel::companions,
-    HubPanel::talents, HubPanel::map, HubPanel::costumes, HubPanel::expeditionParty};
+inline constexpr HubPanel allHubPanels[] = {HubPanel::home,       HubPanel::items,          HubPanel::spells,
+                                            HubPanel::companions, HubPanel::talents,        HubPanel::map,
+                                            HubPanel::costumes,   HubPanel::expeditionParty};
 
 }  // namespace dusk

@@ -128,7 +128,8 @@ void StatusScene::togglePurchaseWarning(Stat::Att currency) {
     }
 #endif
     if (currency != Stat::none) lackingCurrency_ = currency;
-    [[maybe_unused]] const char* textId = lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
+    [[maybe_unused]] const char* textId =
+        lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
 #ifdef WIRE_SHOP
     purchaseWarning_->setContents(localized(textId), warningSize);
 #endif

@@ -213,8 +213,8 @@ void TalentTreeNode::rankDown() {
 void TalentTreeNode::toggleConfirmLayer() {
     auto* confirmation = hub_->getChildByTag<ConfirmLayer>(confirmationTag);
     if (!confirmation) {
-        confirmation =
-            ConfirmLayer::create(localized("g_talent_reset"), [this] { unlearn(); }, [this] { toggleConfirmLayer(); });
+        confirmation = ConfirmLayer::create(
+            localized("g_talent_reset"), [this] { unlearn(); }, [this] { toggleConfirmLayer(); });
         addHidden(hub_, confirmation, StatusScene::popupZ)->setTag(confirmationTag);
     }
     hub_->togglePopup(confirmation);
