@@ -50,7 +50,7 @@ const std::map<std::string, std::string> layouts = {
      "name number=1 common=1 uncommon rare epic epic2 dungeon curse ancient abyss set_item1 note head feet chest hands "
      "weapon=1 legs finger"},
     {"HiredManReforge",
-     "object nameId unlockTextId hired=false upgrades interval=10 maxAlive=1 rate=1 price=100|10 option1 option2 "
+     "object icon unlockTextId hired=false upgrades interval=10 maxAlive=1 rate=1 price=100|10 option1 option2 "
      "option3 option4 option5 option6"},
     {"Stage",
      "number textId background=world1 music=battle level=1 crystalLife=1 rewards goldMin goldMax victory=killAll "

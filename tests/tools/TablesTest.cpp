@@ -5,6 +5,7 @@
 #include "assetpack/jobs/Build.h"
 #include "assetpack/jobs/BuildError.h"
 #include "assetpack/jobs/Content.h"
+#include "assetpack/tables/TableRules.h"
 #include "assetpack/tables/TextMerger.h"
 #include "data/DataReader.h"
 #include "data/stats/Coefficient.h"
@@ -32,6 +33,48 @@ TEST(TableStep, BuildsWhatTheGameReads) {
     EXPECT_EQ(Coefficient::get()[1][Coefficient::monsterLife], 250);
     EXPECT_EQ(localized("g_a"), "One,\ntwo");
     EXPECT_EQ(localized("g_b"), "%d%% %s");
+}
+
+TEST(TableRules, WriteAndAmendRowsAndComposeTexts) {
+    const std::string content = files::writablePath("content");
+    writeFile(content + "/a.table", R"rules(
+for i in 1..2: Pet cat$i lives=${i*4}
+  set Pet tricks=purr
+dog rex
+  add Pet tricks=color(1,2,3) "one more"
+  text g_rex g_form g_dog 7
+)rules");
+    writeFile(content + "/b.table", "table Pet name textId=g_$name lives=1 tricks\ndef dog name\n  Pet $name tricks=sit");
+
+    const TableRules rules{Content(content)};
+    EXPECT_EQ(rules.tables().at("Pet"),
+              "name,textId,lives,tricks\n"
+              "cat1,g_cat1,4,purr\n"
+              "cat2,g_cat2,8,purr\n"
+              "rex,g_rex,1,\"sit color(1,2,3)\",one more\n");
+
+    TextMerger merger;
+    merger.add("a.csv", header + "g_dog,a,b,c,d,e,f,g,h,i\n");
+    EXPECT_THROW(merger.add(rules.texts().at(0)), BuildError);
+    merger.add("b.csv", header + "g_form,{1}{0},\"{0}, {1}\",{0}{1},{0}{1},{0}{1},{0}{1},{0}{1},{0}{1},{0}{1}\n");
+    merger.add(rules.texts().at(0));
+    EXPECT_THAT(merger.table(), testing::EndsWith("g_rex,tables,7a,\"b, 7\",c7,d7,e7,f7,g7,h7,i7\n"));
+}
+
+TEST(TableRules, NameThePlaceOfAMistake) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Pest cat", "Pest"},
+        {"Pet cat wings=2", "wings"},
+        {"set Pet name=cat", "no row yet"},
+        {"Pet a,,b", "two commas"},
+    };
+    const std::string content = files::writablePath("content");
+    for (const auto& [statement, message] : cases) {
+        writeFile(content + "/a.table", "table Pet name\n" + statement);
+        EXPECT_THAT([&] { TableRules{Content(content)}; },
+                    testing::ThrowsMessage<BuildError>(
+                        testing::AllOf(testing::StartsWith("a.table:2"), testing::HasSubstr(message))));
+    }
 }
 
 TEST(TableStep, RefusesFaultyTextsWithTheirPlace) {

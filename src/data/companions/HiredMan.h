@@ -17,7 +17,7 @@ struct HiredMan {
 
     int index = 0;     ///< Its place in `allHiredMen`, and so in the list of live companions.
     ObjectInfo spawn;  ///< `spawn.object` is its body; null when the table names one that does not exist.
-    std::string nameId;
+    std::string iconName;  ///< With its extension. Its name is that of its body.
     std::string unlockTextId;
     bool hiredAtStart = false;
     int startingUpgrades = 0;  ///< Of life and of damage.

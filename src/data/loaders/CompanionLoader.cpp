@@ -13,7 +13,7 @@ namespace {
 using Tag = HiredManReforgeData::Tag;
 
 struct CompanionColumn {
-    enum { object, nameId, unlockTextId, hired, upgrades, interval, maxAlive, rate, price, firstOption, count = 15 };
+    enum { object, icon, unlockTextId, hired, upgrades, interval, maxAlive, rate, price, firstOption, count = 15 };
 };
 
 struct TraitColumn {
@@ -145,7 +145,7 @@ void DataReader::loadHiredManReforge() {
         HiredMan companion{
             .index = static_cast<int>(HiredMan::allHiredMen.size()),
             .spawn = readSpawn(row),
-            .nameId = row.text(Column::nameId),
+            .iconName = row.text(Column::icon),
             .unlockTextId = row.text(Column::unlockTextId),
             .hiredAtStart = row.flag(Column::hired),
             .startingUpgrades = row.integer(Column::upgrades),

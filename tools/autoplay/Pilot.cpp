@@ -1,0 +1,105 @@
+#include "autoplay/Pilot.h"
+
+#include <cmath>
+
+#include "data/skills/HeroSkill.h"
+#include "world/Field.h"
+#include "world/World.h"
+#include "world/skills/ExBaseSkill.h"
+#include "world/stage/Stage.h"
+
+namespace dusk::autoplay {
+namespace {
+
+constexpr float reactionTime = 0.25f;
+
+// In pixels.
+constexpr float castingDistance = 340;
+constexpr float closeEnough = 40;
+/// How far to the side a foe may be for a spell that goes straight ahead.
+constexpr float laneHalfWidth = 90;
+constexpr float waitingX = 600;
+/// Unless he has to hunt something down, he stays with his companions and lets the foes come.
+constexpr float frontLineX = 800;
+
+/// With less of his life than this, he backs away from a foe that is upon him.
+constexpr float cautiousLifeRate = 0.5f;
+constexpr float dangerDistance = 160;
+/// Mana that the greater spells leave for the first one.
+constexpr float manaReserve = 5;
+
+}  // namespace
+
+void Pilot::update() {
+    GameObject& hero = *world_.hero;
+    if (world_.gameTime < nextDecisionTime_ || !hero.isAlive()) return;
+    nextDecisionTime_ = world_.gameTime + reactionTime;
+
+    const GameObject* foe = chooseFoe();
+    if (foe && !hero.currentSkill) hero.currentSkill = chooseSpell(*foe);
+    world_.pressedSkill = hero.currentSkill;
+    steer(foe);
+}
+
+GameObject* Pilot::chooseFoe() const {
+    GameObject* nearest = nullptr;
+    for (auto& [id, object] : world_.objects) {
+        if (object.isProjectile() || !object.isAlive() || object.onPlayerTeam()) continue;
+        if (!nearest || object.stat(Stat::x) < nearest->stat(Stat::x)) nearest = &object;
+    }
+    return nearest;
+}
+
+/// The later slots hold the greater spells.
+ExBaseSkill* Pilot::chooseSpell(const GameObject& foe) const {
+    GameObject& hero = *world_.hero;
+    for (int slot = GameObject::spellSlotCount - 1; slot >= 0; --slot) {
+        ExBaseSkill* spell = hero.spellSlots[slot] ? hero.findBaseSkill(hero.spellSlots[slot]->skill) : nullptr;
+        if (!spell || spell->nowActivate() || !hero.checkGlobalCoolTime(spell)) continue;
+
+        const float manaNeeded = hero.getSkillManaDemand(spell->rank) + (slot > 0 ? manaReserve : 0);
+        if (manaNeeded <= hero.stat(Stat::mana) && wouldHit(*spell, foe)) return spell;
+    }
+    return nullptr;
+}
+
+bool Pilot::wouldHit(const ExBaseSkill& spell, const GameObject& foe) const {
+    GameObject* hero = world_.hero;
+    if (spell.rank.rangeType == Range::me) return hero->getDistance(&foe) < 2 * castingDistance;
+    if (spell.rank.rangeType == Range::position) {
+        const float reach = spell.rank.getSkillElementValue(SkillElement::range, hero) * field::rangeUnit;
+        const float ahead = foe.stat(Stat::x) - hero->stat(Stat::x);
+        return ahead > 0 && ahead < reach + laneHalfWidth &&
+               std::abs(foe.stat(Stat::y) - hero->stat(Stat::y)) < laneHalfWidth;
+    }
+    ObjectList found;
+    world_.searchSkillTarget(hero, hero, &spell, found, true, nullptr, false, false);
+    return !found.empty();
+}
+
+void Pilot::steer(const GameObject* foe) {
+    GameObject& hero = *world_.hero;
+    hero.padActive = hero.defendPressed = false;
+    if (hero.currentSkill && hero.currentSkill->rank.activeType == ActiveType::channeling) return;
+    if (!foe) return walkToward(waitingX, field::heroReviveY);
+
+    const float distance = hero.getDistance(foe);
+    const bool isBehind = foe->stat(Stat::x) < hero.stat(Stat::x) - closeEnough;
+    const bool isPressed = distance < dangerDistance && hero.stat(Stat::lifeRate) < cautiousLifeRate;
+    if (distance > castingDistance || isBehind || isPressed) {
+        const Stage& stage = *world_.currentStage.stage;
+        const float farthestX = stage.victory == VictoryCondition::kill ? stage.length : frontLineX;
+        const float x = foe->stat(Stat::x) - castingDistance + closeEnough;
+        walkToward(std::clamp(x, field::homeMargin, farthestX), foe->stat(Stat::y));
+    }
+}
+
+void Pilot::walkToward(float x, float y) {
+    GameObject& hero = *world_.hero;
+    if (hero.getDistance(x, y) < closeEnough) return;
+    hero.padActive = true;
+    hero.padAngle = std::atan2(y - hero.stat(Stat::y), x - hero.stat(Stat::x));
+    hero.defendPressed = x < hero.stat(Stat::x) && hero.checkCanBlockDefense();
+}
+
+}  // namespace dusk::autoplay
