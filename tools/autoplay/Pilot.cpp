@@ -25,6 +25,9 @@ constexpr float frontLineX = 800;
 /// With less of his life than this, he backs away from a foe that is upon him.
 constexpr float cautiousLifeRate = 0.5f;
 constexpr float dangerDistance = 160;
+/// With less than this, he leaves the fight until he has recovered.
+constexpr float desperateLifeRate = 0.3f;
+constexpr float safeDistance = 600;
 /// Mana that the greater spells leave for the first one.
 constexpr float manaReserve = 5;
 
@@ -86,10 +89,11 @@ void Pilot::steer(const GameObject* foe) {
     const float distance = hero.getDistance(foe);
     const bool isBehind = foe->stat(Stat::x) < hero.stat(Stat::x) - closeEnough;
     const bool isPressed = distance < dangerDistance && hero.stat(Stat::lifeRate) < cautiousLifeRate;
-    if (distance > castingDistance || isBehind || isPressed) {
+    const bool flees = hero.stat(Stat::lifeRate) < desperateLifeRate;
+    if (distance > castingDistance || isBehind || isPressed || flees) {
         const Stage& stage = *world_.currentStage.stage;
         const float farthestX = stage.victory == VictoryCondition::kill ? stage.length : frontLineX;
-        const float x = foe->stat(Stat::x) - castingDistance + closeEnough;
+        const float x = foe->stat(Stat::x) - (flees ? safeDistance : castingDistance - closeEnough);
         walkToward(std::clamp(x, field::homeMargin, farthestX), foe->stat(Stat::y));
     }
 }
