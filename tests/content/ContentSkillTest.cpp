@@ -9,6 +9,7 @@
 #include "data/skills/SkillEffect.h"
 #include "data/talents/Talent.h"
 #include "state/Rules.h"
+#include "state/talents/TalentTree.h"
 #include "support/HeadlessBattle.h"
 #include "world/effects/ExSkillEffect.h"
 #include "world/skills/ExBaseSkill.h"
@@ -43,9 +44,10 @@ protected:
         bystander.setStat(Stat::life, plentyOfLife / 2);
     }
 
+    bool showed(HitResult type) const { return std::ranges::count(numbers, type, &Number::type) > 0; }
+
     bool shows(const SkillEffect& effect, const GameObject& user) const {
         const SkillEffectRank& rank = effect.ranks.front();
-        const auto showed = [this](HitResult type) { return std::ranges::count(numbers, type, &Number::type) > 0; };
         switch (rank.aimedStat) {
             case Stat::takenDamage:
             case Stat::lifeDrain: return showed(HitResult::hit) || showed(HitResult::critical);
@@ -93,6 +95,48 @@ TEST_F(ContentSkills, EverySpellTakesEffect) {
         hero().currentSkill = &skillOf(hero(), spell->name);
         expectEveryEffect(*spell, hero());
     }
+}
+
+TEST_F(ContentSkills, TheHeroHasThePowersThatTheHintsTellOf) {
+    clearField(userX);
+    const float damage = hero().stat(Stat::dark);
+    for (int kills = 0; kills < 30; ++kills) {
+        GameObject& foe = place("zombieThrall", field::foeTeam, 1000);
+        world.currentStage.killCount = 0;
+        foe.calcLife(-plentyOfLife, &hero());
+        step();
+    }
+    step();
+    EXPECT_EQ(hero().stat(Stat::darkEnergyLevel), 2);
+    EXPECT_FLOAT_EQ(hero().stat(Stat::dark), damage * 1.05f);
+
+    for (const bool backsAway : {true, false}) {
+        hero().defendPressed = backsAway;
+        step(2);
+        EXPECT_FLOAT_EQ(hero().stat(Stat::allTakenDamageMod), backsAway ? 0.6f : 1);
+    }
+
+    hero().setStat(Stat::life, 1);
+    place("spiritCrystal", field::playerTeam, userX - 100);
+    EXPECT_TRUE(runUntil([this] { return showed(HitResult::heal); }, 3));
+}
+
+TEST_F(ContentSkills, TalentsAndCostumesReachTheBattle) {
+    hero().calcLevelChange(GameObject::maxLevel, 0);
+    const float damage = hero().stat(Stat::dark);
+    constexpr int dawnbringer = 4;
+    hero().costumes[dawnbringer].bonusValues = {{Stat::CostumeDamageBonus_new, 0.25f}};
+    ASSERT_TRUE(hero().purchaseCostume(dawnbringer) && hero().equipCostume(dawnbringer));
+    TalentTree& talents = TalentTree::get();
+    talents.calcSelectable();
+    for (const char* rank : {"pDamageUp1", "pHireDamageUp1"}) talents.selectEffect(talents.findRank(rank));
+    talents.completeTree();
+
+    clearField(userX);
+    const GameObject& companion = place("swordsman", field::playerTeam, userX + 100);
+    run(2);
+    EXPECT_NEAR(hero().stat(Stat::dark) / damage, 1.28f, 0.001f);
+    EXPECT_FLOAT_EQ(companion.stat(Stat::allDamageProduct), 0.06f);
 }
 
 TEST_F(ContentSkills, MonstersAndCompanionsUseEverySkillOfTheirs) {
