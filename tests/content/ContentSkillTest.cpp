@@ -59,14 +59,17 @@ protected:
             default:
                 return std::ranges::any_of(world.objects, [&](const auto& entry) {
                     return !entry.second.effects
-                                .select([&](const ExSkillEffect& on) { return on.cp.skillEffect == &effect && on.isLive(); })
+                                .select([&](const ExSkillEffect& on) {
+                                    return on.cp.skillEffect == &effect && on.isLive();
+                                })
                                 .empty();
                 });
         }
     }
 
     void expectEveryEffect(const BaseSkill& skill, GameObject& user) {
-        for (const float distance : {70.f, 230.f, 320.f}) placeBystander(1 - user.team(), userX + user.forward() * distance);
+        for (const float distance : {70.f, 230.f, 320.f})
+            placeBystander(1 - user.team(), userX + user.forward() * distance);
         placeBystander(user.team(), userX - user.forward() * 60);
 
         std::set<std::string> unseen;

@@ -144,7 +144,8 @@ TEST_F(Content, StagesFindTheirBackgroundsAndMusic) {
     for (const auto& [name, background] : Background::allBackgroundMap) {
         for (const BackgroundItem& layer : background.items) {
             for (const BackgroundPiece& piece : layer.pieces) {
-                if (piece.kind == BackgroundPiece::Kind::image) needFrame(piece.imageName, {name, name + "_1", name + "_2"});
+                if (piece.kind == BackgroundPiece::Kind::image)
+                    needFrame(piece.imageName, {name, name + "_1", name + "_2"});
             }
         }
     }
@@ -153,7 +154,8 @@ TEST_F(Content, StagesFindTheirBackgroundsAndMusic) {
 TEST_F(Content, SpellsAndTalentsFindTheirIconsAndTexts) {
     for (const HeroSkill& spell : HeroSkill::heroSkillList) {
         needSpellTexts(*spell.skill);
-        EXPECT_TRUE(spell.owned || spell.skill->ranks.front().rewardStage > 0) << "No stage gives " << spell.skill->name;
+        EXPECT_TRUE(spell.owned || spell.skill->ranks.front().rewardStage > 0)
+            << "No stage gives " << spell.skill->name;
     }
     for (const auto& row : Talent::loaded.cells) {
         for (const std::vector<TalentItem>& cell : row) {
@@ -235,8 +237,9 @@ TEST_F(Content, UsesEveryKindOfSkillShieldAndControl) {
     EXPECT_EQ(activations.size(), 6u);
     EXPECT_EQ(ranges.size(), 12u);
     EXPECT_EQ(shields.size(), 8u);
-    EXPECT_THAT(aims, testing::IsSupersetOf({Stat::pull, Stat::knockBack, Stat::freeze, Stat::stun, Stat::fear, Stat::sleep,
-                                             Stat::confuse, Stat::berserker, Stat::silence, Stat::team, Stat::speedMod}));
+    EXPECT_THAT(aims,
+                testing::IsSupersetOf({Stat::pull, Stat::knockBack, Stat::freeze, Stat::stun, Stat::fear, Stat::sleep,
+                                       Stat::confuse, Stat::berserker, Stat::silence, Stat::team, Stat::speedMod}));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ dog rex
   add Pet tricks=color(1,2,3) "one more"
   text g_rex g_form g_dog 7
 )rules");
-    writeFile(content + "/b.table", "table Pet name textId=g_$name lives=1 tricks\ndef dog name\n  Pet $name tricks=sit");
+    writeFile(content + "/b.table",
+              "table Pet name textId=g_$name lives=1 tricks\ndef dog name\n  Pet $name tricks=sit");
 
     const TableRules rules{Content(content)};
     EXPECT_EQ(rules.tables().at("Pet"),

@@ -15,7 +15,8 @@ struct Outcome {
 };
 
 /// Plays a stage once with the present player, standing in for the battle's screens, and takes the first box of every
-/// choice of rewards. The stage is given up after ten minutes, and in a dungeon when the hero dies: he pays for nothing.
+/// choice of rewards. The stage is given up after ten minutes, and in a dungeon when the hero dies: he pays for
+/// nothing.
 Outcome playMatch(Stage& stage, bool heroIsIdle);
 
 }  // namespace dusk::autoplay

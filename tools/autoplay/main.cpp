@@ -64,9 +64,10 @@ bool winStage(Stage& stage, const Options& options) {
         }
         const int level = World::get()->hero->level();
         const Outcome outcome = playMatch(stage, options.idle);
-        fmt::print("{:7} {:3}  level {:2}  hero {:2}  try {}  {:4} {:3.0f} s  deaths {}  life {:3.0f}%  crystal {:3.0f}%\n",
-                   nameOf(stage.kind), stage.number, stage.level, level, attempt, outcome.won ? "won" : "lost",
-                   outcome.seconds, outcome.deaths, 100 * outcome.lowestLife, 100 * outcome.crystalLife);
+        fmt::print(
+            "{:7} {:3}  level {:2}  hero {:2}  try {}  {:4} {:3.0f} s  deaths {}  life {:3.0f}%  crystal {:3.0f}%\n",
+            nameOf(stage.kind), stage.number, stage.level, level, attempt, outcome.won ? "won" : "lost",
+            outcome.seconds, outcome.deaths, 100 * outcome.lowestLife, 100 * outcome.crystalLife);
         if (outcome.won) return true;
     }
     return false;

@@ -15,8 +15,8 @@ namespace dusk {
 struct HiredMan {
     static constexpr int maxUpgrades = 10;
 
-    int index = 0;     ///< Its place in `allHiredMen`, and so in the list of live companions.
-    ObjectInfo spawn;  ///< `spawn.object` is its body; null when the table names one that does not exist.
+    int index = 0;         ///< Its place in `allHiredMen`, and so in the list of live companions.
+    ObjectInfo spawn;      ///< `spawn.object` is its body; null when the table names one that does not exist.
     std::string iconName;  ///< With its extension. Its name is that of its body.
     std::string unlockTextId;
     bool hiredAtStart = false;
