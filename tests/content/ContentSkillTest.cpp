@@ -100,6 +100,14 @@ TEST_F(ContentSkills, EverySpellTakesEffect) {
     }
 }
 
+TEST_F(ContentSkills, AShadeBurstsAsItFades) {
+    clearField(0);
+    placeBystander(field::foeTeam, userX + 70);
+    place("shade", field::playerTeam, userX).setState(GameObjectState::dead);
+    step(2);
+    EXPECT_TRUE(showed(HitResult::hit));
+}
+
 TEST_F(ContentSkills, TheHeroHasThePowersThatTheHintsTellOf) {
     clearField(userX);
     const float damage = hero().stat(Stat::dark);
