@@ -33,6 +33,7 @@ public:
     /// Every frame while the panel is open: counts down to the next free reward.
     void checkFreeRewarrdTime();
     FreeRewardItemLayer* getFreeRewardLayer() const { return freeReward_; }
+    void toggleFullInvenLayer();
 
 private:
     void addHero();
@@ -40,7 +41,6 @@ private:
     void addStageArrow(Node* button);
     void addFreeReward();
     void rewardItem();
-    void toggleFullInvenLayer();
     void toggleFreeRewardItemLayer();
 
     StatusScene* hub_ = nullptr;

@@ -63,7 +63,7 @@ private:
     SlotSprite* addListSlot(Stage& stage, const std::string& text, int index);
     /// Null for the worlds.
     ScrollView* listOf(StageKind kind) const;
-    void showBackdrop();
+    void showBackdrop(Vec2 mapOrigin);
     void stageLeftMove();
     void stageRightMove();
     void refreshWorldTitleAndMoveButton();

@@ -15,7 +15,6 @@ class StatusScene;
 class FreeRewardItemLayer : public PopUpLayer {
 public:
     static FreeRewardItemLayer* create(StatusScene* hub, Handler onClose);
-    ~FreeRewardItemLayer() override;
 
     /// Fills three new boxes. Where the hero's level yields no item, a box holds cash.
     void resetRewardItem();
@@ -24,6 +23,7 @@ public:
 
     bool setAnimateVisible(bool visible, Handler onHidden = {}) override;
     void onTouchesEnded(Touches touches) override;
+    void onEnter() override;
     void onExit() override;
 
 protected:

@@ -1,22 +1,12 @@
 // The store's answers, and crediting what was paid for.
 
-#include <iterator>
-
+#include "data/shop/Packs.h"
 #include "engine/core/Saturate.h"
 #include "state/save/GameDataManager.h"
 #include "state/save/SlotKeys.h"
 #include "world/World.h"
 
 namespace dusk {
-namespace {
-
-constexpr int cashBySku[] = {300, 500, 1100, 3600, 6500, 15000};
-
-int cashFor(int sku) {
-    return sku >= 0 && sku < std::ssize(cashBySku) ? cashBySku[sku] : 0;
-}
-
-}  // namespace
 
 void GameDataManager::usePurchaseCash(int sku, const std::string& orderId) {
     purchaseIdle = true;
@@ -37,7 +27,7 @@ void GameDataManager::pendingPurchase(const std::string& orderId) {
 }
 
 bool GameDataManager::takePurchase(int slot, int sku) {
-    const int amount = cashFor(sku);
+    const int amount = packs::cashIn(sku);
 
     GameObject* hero = World::get()->hero;
     if (hero && slot == slotIndex_ && heroIsInPlay && heroIsInPlay()) {
