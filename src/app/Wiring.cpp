@@ -1,9 +1,11 @@
 #include "app/Wiring.h"
 
 #include "data/text/GlobalString.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/SystemFont.h"
 #include "framework/transition/WyFadeTransition.h"
+#include "front/intro/IntroScene.h"
+#include "front/profile/ProfileScene.h"
+#include "front/title/TitleAniScene.h"
 #include "hub/scene/StatusScene.h"
 #include "platform/QuorvelManager.h"
 #include "platform/consent/ConsentFlow.h"
@@ -24,7 +26,9 @@ bool heroIsInPlay() {
 }
 
 void wireScenes() {
-    ConsentFlow::setIntroFactory(Scene::create);
+    ConsentFlow::setIntroFactory(IntroScene::scene);
+    WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::title, TitleAniScene::createScene);
+    WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::profile, ProfileScene::scene);
     WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::hub, StatusScene::scene);
 }
 
