@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/text/GlobalString.h"
+#include "engine/core/Format.h"
 #include "framework/Layout.h"
 
 namespace dusk {
@@ -38,6 +39,14 @@ std::vector<T> each(const std::vector<ReforgeLine>& lines, T ReforgeLine::*part)
 }
 
 }  // namespace
+
+std::string ReforgeLine::needsLevel(const std::string& name, int level) {
+    return name + " : " + formatText(localized("g_costumeEffect_needlevel"), level);
+}
+
+std::string ReforgeLine::needsRoll(const std::string& name) {
+    return name + " : " + localized("g_reforge_should");
+}
 
 ReforgeTable* ReforgeTable::create(Size panelSize) {
     auto* table = makeAutoreleased<ReforgeTable>();

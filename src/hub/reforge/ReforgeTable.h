@@ -23,6 +23,9 @@ struct ReforgeLine {
     std::string cashRange;
 
     static std::string range(const std::string& low, const std::string& high) { return low + " ~ " + high; }
+    /// What stands in place of the current value of a bonus that is out of the hero's reach, or not rolled yet.
+    static std::string needsLevel(const std::string& name, int level);
+    static std::string needsRoll(const std::string& name);
 };
 
 /// The four columns of the reforge popup: current value, rolled value with its arrow, gold range and cash range.

@@ -94,8 +94,7 @@ void CpHiredMan::calcUpgradeChange() {
 }
 
 bool CpHiredMan::isRolled(const HiredManReforgeData& option) const {
-    const auto found = rolledValues.find(option.attribute);
-    return found != rolledValues.end() && found->second != lockedRoll;
+    return rolledValue(rolledValues, option.attribute).has_value();
 }
 
 void CpHiredMan::clearBonuses(int level, float exp) {

@@ -4,9 +4,11 @@
 
 #include "data/companions/HiredExpd.h"
 #include "data/items/ItemGroup.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
+#include "state/companions/HiredManManager.h"
 #include "state/save/GameDataManager.h"
 #include "world/World.h"
 
@@ -40,6 +42,49 @@ void CpExpdArea::setArea(ExpdArea::Type type) {
     area = type;
     definition = HiredExpdArea::getHiredExpdArea(type);
     setRandomSynergy();
+}
+
+int CpExpdArea::companionsNeeded() const {
+    return std::clamp(definition->companionsNeeded, 0, maxCompanions);
+}
+
+std::int64_t CpExpdArea::durationSeconds() const {
+    return std::int64_t{60} * std::max(definition->minutes, 0);
+}
+
+std::int64_t CpExpdArea::secondsLeft() const {
+    return std::max<std::int64_t>(finishTime - clocks::wall(), 0);
+}
+
+void CpExpdArea::dispatch(const std::vector<CpHiredMan*>& party) {
+    companions = party;
+    for (CpHiredMan* companion : companions) {
+        companion->onExpedition = true;
+        HiredManManager::get().unequip(companion);
+    }
+    state = State::underWay;
+    finishTime = static_cast<std::uint32_t>(std::clamp<std::int64_t>(clocks::wall() + durationSeconds(), 0, UINT32_MAX));
+}
+
+void CpExpdArea::recall() {
+    for (CpHiredMan* companion : companions) {
+        companion->onExpedition = false;
+        companion->expeditionSlot = CpHiredMan::noSlot;
+    }
+    companions.clear();
+    state = State::idle;
+    setRandomSynergy();
+}
+
+int CpExpdArea::bigSuccessPercent() const {
+    int percent = 0;
+    for (const HiredExpd* trait : synergyTraits) {
+        const auto hasIt = [trait](const CpHiredMan* companion) {
+            return std::ranges::count(companion->definition->traits, trait->trait) > 0;
+        };
+        if (std::ranges::count_if(companions, hasIt) >= trait->requiredCount) percent += trait->bonusPercent;
+    }
+    return percent;
 }
 
 void CpExpdArea::setRandomSynergy() {

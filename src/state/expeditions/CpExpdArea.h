@@ -25,9 +25,23 @@ class CpExpdArea {
 public:
     enum class State { idle = 0, underWay = 1, finished = 2 };
     static constexpr int maxSynergies = 3;
+    static constexpr int maxCompanions = 5;
 
     /// Starts over as that area, with a fresh synergy. `definition` is null when the tables lack the area.
     void setArea(ExpdArea::Type type);
+
+    /// What the definition asks for, but no more than a party has places.
+    int companionsNeeded() const;
+    std::int64_t durationSeconds() const;
+    /// Until the party is back; never negative.
+    std::int64_t secondsLeft() const;
+
+    /// Sends the companions off. They leave the battle party.
+    void dispatch(const std::vector<CpHiredMan*>& party);
+    /// Brings the party home, finished or not, and draws the next synergy. It pays nothing.
+    void recall();
+    /// The bonuses of the favoured traits that enough of the party have, added up.
+    int bigSuccessPercent() const;
 
     /// Draws two or three traits whose bonuses add up to at most 35 percent and, if the traits allow, to at least 25.
     void setRandomSynergy();

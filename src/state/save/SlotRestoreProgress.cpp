@@ -99,7 +99,7 @@ void restoreExpedition(const PlistDict& entry) {
 
     for (const PlistValue& id : entry[slotKey::expeditionParty].asArray()) {
         CpHiredMan* companion = HiredManManager::get().getCpHiredManByUniqueId(id.asString());
-        const bool room = std::ssize(area->companions) < area->definition->companionsNeeded;
+        const bool room = std::ssize(area->companions) < area->companionsNeeded();
         if (companion && room && !isDispatched(companion)) area->companions.push_back(companion);
     }
 }

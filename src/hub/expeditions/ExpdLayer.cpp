@@ -1,0 +1,50 @@
+#include "hub/expeditions/ExpdLayer.h"
+
+#include "data/text/GlobalString.h"
+#include "state/expeditions/ExpdManager.h"
+
+namespace dusk {
+namespace {
+
+constexpr LabelStyle titleStyle{.size = 30, .fit = {211.2f, 0}};
+constexpr std::size_t mostPanels = 3;
+constexpr float firstPanelX = 263;
+constexpr float panelGap = 5;
+
+}  // namespace
+
+ExpdLayer* ExpdLayer::create(const ExpdPanel::AreaHandler& onButton) {
+    auto* popup = makeAutoreleased<ExpdLayer>();
+    popup->initExpd(onButton);
+    return popup;
+}
+
+void ExpdLayer::makePanel() {
+    setPanel("se_popup.png");
+    panel_->setPositionY(winSize().height * 0.45f);
+}
+
+void ExpdLayer::initExpd(const ExpdPanel::AreaHandler& onButton) {
+    initWithTarget({});
+    addLabel(panel_, localized("g_expd"), panel_->pointAt(0.5f, 0.85f), titleStyle);
+
+    float x = firstPanelX;
+    for (CpExpdArea& area : ExpdManager::get().areas()) {
+        if (panels_.size() == mostPanels) break;
+
+        ExpdPanel* areaPanel = ExpdPanel::create(area, onButton);
+        panels_.emplace_back(place(panel_, areaPanel, {x, areaPanel->getHeight() * 0.6f}));
+        x += areaPanel->getWidth() + panelGap;
+    }
+    setLayerMenu(false);
+}
+
+void ExpdLayer::setLayerMenu(bool enabled) {
+    for (const auto& areaPanel : panels_) areaPanel->setMenuEnabled(enabled);
+}
+
+void ExpdLayer::refreshPanels() {
+    for (const auto& areaPanel : panels_) areaPanel->refresh();
+}
+
+}  // namespace dusk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace dusk {
+
+class CpExpdArea;
+class ExpdLayer;
+class ExpdRewardLayer;
+class StatusScene;
+
+/// The hub's side of the expeditions: it counts them down, and does what the buttons of the expedition popup ask,
+/// which is to prepare, cancel or collect one. A cancelled or collected expedition is saved at once.
+class ExpeditionDesk {
+public:
+    /// Adds the expedition popup and the reward popup to the hub, hidden.
+    explicit ExpeditionDesk(StatusScene& hub);
+    ~ExpeditionDesk();
+
+    /// Opens or closes the expedition popup. The first time it explains itself.
+    void toggleExpdLayer();
+    /// Every frame: finishes the expeditions whose time is up.
+    void update();
+
+private:
+    void selectExpdBtn(CpExpdArea& area);
+    void prepare(CpExpdArea& area);
+    void collect(CpExpdArea& area);
+    /// Brings the party home and saves.
+    void endExpedition(CpExpdArea& area);
+    void toggleExpdRewardLayer();
+
+    StatusScene& hub_;
+    RefPtr<ExpdLayer> popup_;
+    RefPtr<ExpdRewardLayer> rewardPopup_;
+};
+
+}  // namespace dusk
