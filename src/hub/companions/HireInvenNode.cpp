@@ -126,8 +126,8 @@ void HireInvenNode::addPartySlots() {
         })->setTag(slot);
     }
 
-    unlockLayer_ =
-        UpgradeConfirmLayer::create("", [this] { unlockHireSlot(); }, [this] { toggleBuyHireSlotConfirmLayer(); });
+    unlockLayer_ = UpgradeConfirmLayer::create(
+        "", [this] { unlockHireSlot(); }, [this] { toggleBuyHireSlotConfirmLayer(); });
     unlockLayer_->setTexts(localized("g_unlock_hire_slot"), localized("g_shop_purchase_question"));
     unlockLayer_->getYesButton()->setString(localized("g_yes"));
     unlockLayer_->getNoButton()->setString(localized("g_no"));

@@ -131,7 +131,8 @@ void HireInvenNode::showDetails(const CpHiredMan& companion) {
     const auto bonuses = CompanionBonus::allOf(companion, hero().level());
     for (std::size_t i = CompanionBonus::commonLines; i < bonuses.size(); ++i) {
         const bool inForce = companion.unlocked && bonuses[i].isInReach() && bonuses[i].isLearned();
-        column.addLine(inForce ? bonuses[i].text() : bonuses[i].name(), bonusSize, inForce ? colors::body : dormantColor);
+        column.addLine(inForce ? bonuses[i].text() : bonuses[i].name(), bonusSize,
+                       inForce ? colors::body : dormantColor);
     }
 
     float lastHeight = column.addParagraph(localized("g_" + companion.uniqueId() + "_desc"), colors::white);

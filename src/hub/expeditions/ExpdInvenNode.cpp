@@ -55,7 +55,8 @@ bool ExpdInvenNode::initWithStatusScene(StatusScene* hub) {
 
     synergyLayer_ = addHidden(hub, ExpdSynergyLayer::create([this] { toggleExpdSynergyLayer(); }), StatusScene::popupZ);
     // The warning is the hub's too: it is still fading out when the start takes this page away.
-    warningLayer_ = ExpdWarningLayer::create("", [this] { startExpd(); }, [this] { toggleEquipHiredLayer(); });
+    warningLayer_ = ExpdWarningLayer::create(
+        "", [this] { startExpd(); }, [this] { toggleEquipHiredLayer(); });
     addHidden(hub, warningLayer_.get(), StatusScene::popupZ);
     spriteRefresh();
     return true;

@@ -47,12 +47,9 @@ void ExpeditionDesk::update() {
 
 void ExpeditionDesk::selectExpdBtn(CpExpdArea& area) {
     switch (area.state) {
-        case State::idle:
-            return prepare(area);
-        case State::underWay:
-            return endExpedition(area);
-        case State::finished:
-            return collect(area);
+        case State::idle: return prepare(area);
+        case State::underWay: return endExpedition(area);
+        case State::finished: return collect(area);
     }
 }
 

@@ -11,9 +11,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/input/NotificationCenter.h"
 #include "framework/widgets/RenderMask.h"
-#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpeditionDesk.h"
-#endif
 #include "hub/home/HeroStatSheet.h"
 #ifdef WIRE_FREE
 #include "hub/rewards/FreeRewardItemLayer.h"
@@ -134,11 +132,8 @@ void SceneMainNode::addMapButtons() {
         if (map.kind == StageKind::normal && needsGuiding()) addStageArrow(button);
     }
 
-    auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false, [this] {
-#ifdef WIRE_EXPD
-        hub_->getExpeditions()->toggleExpdLayer();
-#endif
-    });
+    auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false,
+                                     [this] { hub_->getExpeditions()->toggleExpdLayer(); });
     expeditionMark_ = addSprite(expedition, "main_expd_finish.png", expedition->pointAt(0.1f, 0.7f), 2);
     showExpeditionFinished(ExpdManager::get().checkFinishExpd());
 }

@@ -2,15 +2,9 @@
 
 #include "engine/settings/SettingsStore.h"
 #include "framework/transition/WyFadeTransition.h"
-#ifdef WIRE_HIRE
 #include "hub/companions/HireInvenNode.h"
-#endif
-#ifdef WIRE_COSTUME
 #include "hub/costumes/CostumeInvenNode.h"
-#endif
-#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpdInvenNode.h"
-#endif
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
 #ifdef WIRE_MAP
@@ -72,16 +66,10 @@ BaseInvenNode* StatusScene::pageOf(HubPanel panel) const {
     switch (panel) {
         case HubPanel::items: return itemsPage_;
         case HubPanel::spells: return spellsPage_;
-#ifdef WIRE_HIRE
         case HubPanel::companions: return companionsPage_;
-#endif
         case HubPanel::talents: return talentPage_;
-#ifdef WIRE_COSTUME
         case HubPanel::costumes: return costumesPage_;
-#endif
-#ifdef WIRE_EXPD
         case HubPanel::expeditionParty: return expeditionPage_;
-#endif
         case HubPanel::home:
         case HubPanel::map:
         default: break;
@@ -154,9 +142,7 @@ void StatusScene::backStatus() {
     if (WyFadeTransition::sharedManager()->isChanging()) return;
     if (panel_ == HubPanel::home) return leaveForSaveSlots();
 
-#ifdef WIRE_EXPD
     if (panel_ == HubPanel::expeditionParty) expeditionPage_->returnMainScene();
-#endif
     backMain();
 }
 

@@ -11,18 +11,10 @@
 #ifdef WIRE_OPTIONS
 #include "front/options/GoogleOptionLayer.h"
 #endif
-#ifdef WIRE_HIRE
 #include "hub/companions/HireInvenNode.h"
-#endif
-#ifdef WIRE_COSTUME
 #include "hub/costumes/CostumeInvenNode.h"
-#endif
-#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpdInvenNode.h"
-#endif
-#ifdef WIRE_EXPD
 #include "hub/expeditions/ExpeditionDesk.h"
-#endif
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
 #ifdef WIRE_MAP
@@ -188,22 +180,14 @@ void StatusScene::buildPanels() {
 
     itemsPage_ = ItemInvenNode::create(this);
     spellsPage_ = SpellInvenNode::create(this);
-#ifdef WIRE_HIRE
     companionsPage_ = HireInvenNode::create(this);
-#endif
     talentPage_ = TalentTreeNode::create(this);
-#ifdef WIRE_COSTUME
     costumesPage_ = CostumeInvenNode::create(this);
-#endif
 #ifdef WIRE_MAP
     mapPage_ = MapSelectNode::create(this);
 #endif
-#ifdef WIRE_EXPD
     expeditionPage_ = ExpdInvenNode::create(this);
-#endif
-#ifdef WIRE_EXPD
     expeditions_ = std::make_shared<ExpeditionDesk>(*this);
-#endif
 }
 
 void StatusScene::queueEntryTutorials() {
@@ -251,9 +235,7 @@ void StatusScene::update(float dt) {
         pageOf(panel_)->processSpriteDragUpdate(dt);
     }
     tabBar_->tabOf(HubPanel::talents)->showNewMark(TalentTree::get().pointsLeft() > 0);
-#ifdef WIRE_EXPD
     expeditions_->update();
-#endif
     autosave(dt);
 }
 

@@ -63,7 +63,8 @@ void CpExpdArea::dispatch(const std::vector<CpHiredMan*>& party) {
         HiredManManager::get().unequip(companion);
     }
     state = State::underWay;
-    finishTime = static_cast<std::uint32_t>(std::clamp<std::int64_t>(clocks::wall() + durationSeconds(), 0, UINT32_MAX));
+    finishTime =
+        static_cast<std::uint32_t>(std::clamp<std::int64_t>(clocks::wall() + durationSeconds(), 0, UINT32_MAX));
 }
 
 void CpExpdArea::recall() {
