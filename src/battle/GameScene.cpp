@@ -40,7 +40,7 @@ Scene* GameScene::scene() {
     scene->addChild(hud, 0, hudTag);
     hud->addChild(AlertLayer::create(), alertZ);
     DamageLabel::get().setImageManager(view);
-    SENDMSG
+    OSConverter::getInstance()->sendMsg(OSConverter::MESSAGE_TYPE::sceneEntered, OSConverter::enteredBattle);
     return scene;
 }
 
