@@ -42,7 +42,8 @@ bool ItemAlert::init() {
     icon_ = addOpacitySprite(label_, "icon_missing.png", {});
     icon_->setScale(OutLineLabel::ResizeRatio * iconScale);
     overlay_ = addHidden(icon_, OpacitySprite::createWithSpriteFrameName("subicon_adventurer.png"));
-    overlay_->setPosition(icon_->getWidth() - overlayInset * overlay_->getWidth(), overlayInset * overlay_->getHeight());
+    overlay_->setPosition(icon_->getWidth() - overlayInset * overlay_->getWidth(),
+                          overlayInset * overlay_->getHeight());
     return true;
 }
 

@@ -90,8 +90,8 @@ void BoxChoice::onExit() {
 }
 
 void BoxChoice::chooseAt(Vec2 point) {
-    const auto touched = std::find_if(boxes_.begin(), boxes_.end(),
-                                      [point](const auto& box) { return box->checkContainsPoint(point); });
+    const auto touched =
+        std::find_if(boxes_.begin(), boxes_.end(), [point](const auto& box) { return box->checkContainsPoint(point); });
     if (chosen_ || touched == boxes_.end()) return;
 
     chosen_ = true;
@@ -104,7 +104,8 @@ void BoxChoice::setRewardItemName(const RewardBoxSprite& box) {
     playSound("ui_reward");
     box.showRewardName(title_);
     menu_->setVisible(true);
-    againButton_->setVisible(std::any_of(boxes_.begin(), boxes_.end(), [](const auto& any) { return !any->isOpened(); }));
+    againButton_->setVisible(
+        std::any_of(boxes_.begin(), boxes_.end(), [](const auto& any) { return !any->isOpened(); }));
 }
 
 void BoxChoice::checkAgainItem() {

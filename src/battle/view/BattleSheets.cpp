@@ -9,9 +9,9 @@
 namespace dusk {
 namespace {
 
-constexpr const char* sheets[] = {"ui_common",  "stage_hiredMan", "hiredMan", "item",     "icon_subitem",
-                                  "option",     "skill_icon",     "shop_popup", "status_0", "status_1",
-                                  "status_2",   "status_3",       "status_4", "status_5", "stage"};
+constexpr const char* sheets[] = {"ui_common", "stage_hiredMan", "hiredMan",   "item",     "icon_subitem",
+                                  "option",    "skill_icon",     "shop_popup", "status_0", "status_1",
+                                  "status_2",  "status_3",       "status_4",   "status_5", "stage"};
 constexpr int mostBackgroundSheets = 100;
 
 bool isAsset(const std::string& file) {

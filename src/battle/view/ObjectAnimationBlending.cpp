@@ -157,7 +157,8 @@ void ObjectAnimation::changePace(const Playback& playback) {
 void ObjectAnimation::handOverTo(State midWalk, float seconds) {
     if (!switchInPlace(midWalk)) return;
     getSprite()->stopActionByTag(handOverTag);
-    getSprite()->runAfter(seconds, [this] { changeCastWalkAnimation(); }, handOverTag);
+    getSprite()->runAfter(
+        seconds, [this] { changeCastWalkAnimation(); }, handOverTag);
 }
 
 void ObjectAnimation::changeCastWalkAnimation() {
@@ -182,7 +183,8 @@ void ObjectAnimation::standStillInCast(State cast) {
 
 void ObjectAnimation::endCastAfter(float seconds) {
     getSprite()->stopActionByTag(castEndTag);
-    getSprite()->runAfter(seconds, [this] { resetState(); }, castEndTag);
+    getSprite()->runAfter(
+        seconds, [this] { resetState(); }, castEndTag);
 }
 
 void ObjectAnimation::resetCastTime() {

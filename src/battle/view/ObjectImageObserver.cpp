@@ -47,7 +47,8 @@ void ObjectImageObserver::showOther(ChangeImageType::Type shown) {
         case ChangeImageType::attack2: return showAttack("attack2");
         case ChangeImageType::attack3: return showAttack("attack3");
         case ChangeImageType::special1:
-            if (object_->has(Stat::special1ShadowFade)) animation_.shadowFadeOut(object_->stat(Stat::special1ShadowFade));
+            if (object_->has(Stat::special1ShadowFade))
+                animation_.shadowFadeOut(object_->stat(Stat::special1ShadowFade));
             return animation_.playAnimation("special1", once);
         case ChangeImageType::directed: return animation_.playAnimation("cast_directed", once);
         case ChangeImageType::omni: return animation_.playAnimation("cast_omni", once);
