@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "battle/GameScene.h"
 #include "data/text/GlobalString.h"
 #include "engine/text/SystemFont.h"
 #include "framework/transition/WyFadeTransition.h"
@@ -30,6 +31,7 @@ void wireScenes() {
     WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::title, TitleAniScene::createScene);
     WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::profile, ProfileScene::scene);
     WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::hub, StatusScene::scene);
+    WyFadeTransition::sharedManager()->setSceneFactory(ReservedClassType::battle, GameScene::scene);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ class Banners;
 class BattleTutorial;
 class CastGauge;
 class ConfirmLayer;
+class GameObject;
 class HeroPanel;
 class HeroSkillChangeObserver;
 class ImageManager;
@@ -26,6 +27,7 @@ class StageEndLayer;
 class StageLabels;
 class StageSmallPopup;
 class VirtualPad;
+enum class ReservedClassType;
 
 /// The battle's HUD. It hands touches to the pad and the skill buttons, follows the world's state every frame, owns
 /// the popups, and carries out every way out of a stage.
@@ -99,11 +101,13 @@ private:
 
     void buildFrame();
     void recreateMaskStuffs();
+    void followCastAndWait(const GameObject& hero);
     void followState();
     void beginPlay();
-    void followPlay();
+    void followPlay(GameObject& hero);
     void followWave();
-    void linkSkillButtons();
+    /// Builds the row once for each hero; from then on his messages keep it up to date.
+    void linkSkillButtons(GameObject& hero);
     void releaseControls();
 
     void buildMenus();
@@ -113,18 +117,19 @@ private:
     void toggleConfirmation(ConfirmLayer& confirmation);
 
     void buildRevivePopup();
-    void followDungeonDeath();
+    void followDungeonDeath(const GameObject& hero);
     bool hasReviveOfferRunOut() const;
+    void closeRevivePopup();
     void payDungeonRevive();
 
     void buildOutcomes();
+    void holdForOutcome(bool held);
     void askToContinue();
     void freeze();
     void abandonStage();
-    void leaveForHub();
-    void detachFromWorld();
+    void leaveFor(ReservedClassType scene, int loadingArt);
 
-    const Stage* stage_ = nullptr;
+    Stage* stage_ = nullptr;
     RefPtr<ImageManager> view_;
 
     std::unique_ptr<VirtualPad> pad_;
@@ -151,7 +156,6 @@ private:
     int lastWave_ = 0;
     float reviveWaitStart_ = noWait;  ///< When the hero was first seen dead in a dungeon, on the game clock.
     bool firstView_ = true;           ///< The start banner has not run yet.
-    bool buttonsLinked_ = false;
 };
 
 }  // namespace dusk
