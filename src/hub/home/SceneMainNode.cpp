@@ -13,9 +13,7 @@
 #include "framework/widgets/RenderMask.h"
 #include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/home/HeroStatSheet.h"
-#ifdef WIRE_FREE
 #include "hub/rewards/FreeRewardItemLayer.h"
-#endif
 #include "hub/scene/StatusScene.h"
 #include "popup/CloseLayer.h"
 #include "state/FreeReward.h"
@@ -156,12 +154,8 @@ void SceneMainNode::addFreeReward() {
     addSprite(freeRewardButton_, "box_s.png", freeRewardButton_->pointAt(0.23f, 0.5f), 1)->setScale(freeBoxScale);
     checkFreeRewarrdTime();
 
-#ifdef WIRE_FREE
     freeReward_ = FreeRewardItemLayer::create(hub_, [this] { toggleFreeRewardItemLayer(); });
-#endif
-#ifdef WIRE_FREE
     addHidden(hub_, freeReward_.get(), StatusScene::popupZ);
-#endif
     preloadSound("ui_reward");
 
     fullInventory_ = addHidden(hub_, CloseLayer::create([this] { toggleFullInvenLayer(); }), StatusScene::popupZ + 1);
@@ -223,12 +217,8 @@ void SceneMainNode::toggleFullInvenLayer() {
 }
 
 void SceneMainNode::toggleFreeRewardItemLayer() {
-#ifdef WIRE_FREE
     if (!freeReward_->isVisible()) freeReward_->resetRewardItem();
-#endif
-#ifdef WIRE_FREE
     hub_->togglePopup(freeReward_);
-#endif
 }
 
 }  // namespace dusk

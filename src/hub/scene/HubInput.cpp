@@ -3,9 +3,7 @@
 #include "framework/transition/WyFadeTransition.h"
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
-#ifdef WIRE_MAP
 #include "hub/map/MapSelectNode.h"
-#endif
 #include "hub/scene/HubTabBar.h"
 #include "hub/scene/MoneyDisplay.h"
 #include "hub/scene/StatusScene.h"
@@ -22,9 +20,7 @@ bool StatusScene::onTouchBegan(const Touch& touch) {
 
     trackedTouch_ = touch.id;
     if (BaseInvenNode* page = pageOf(panel_)) page->processTouchBegan(touch.location);
-#ifdef WIRE_MAP
     if (panel_ == HubPanel::map) mapPage_->saveStartInnerPos();
-#endif
     return true;
 }
 
@@ -40,9 +36,7 @@ void StatusScene::onTouchEnded(const Touch& touch) {
 
     trackedTouch_ = noTouch;
     if (BaseInvenNode* page = pageOf(panel_)) page->processTouchEnded(touch.location);
-#ifdef WIRE_MAP
     if (panel_ == HubPanel::map) mapPage_->checkSlotSprite(touch.location);
-#endif
 }
 
 void StatusScene::onTouchCancelled(const Touch& touch) {
@@ -77,9 +71,7 @@ void StatusScene::setStatusMenu(bool enabled) {
     for (Menu* menu : std::initializer_list<Menu*>{backMenu_, tabBar_, topMenu_, money_}) menu->setEnabled(enabled);
 
     home_->setMenusEnabled(enabled);
-#ifdef WIRE_MAP
     mapPage_->setMenusEnabled(enabled);
-#endif
     for (HubPanel panel : allHubPanels) {
         if (BaseInvenNode* page = pageOf(panel)) page->setMenusEnabled(enabled);
     }

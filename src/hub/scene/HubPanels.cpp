@@ -7,9 +7,7 @@
 #include "hub/expeditions/ExpdInvenNode.h"
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
-#ifdef WIRE_MAP
 #include "hub/map/MapSelectNode.h"
-#endif
 #include "hub/scene/HubTabBar.h"
 #include "hub/scene/MoneyDisplay.h"
 #include "hub/scene/StatusScene.h"
@@ -56,9 +54,7 @@ TabMenuItem* StatusScene::getCompanionsTab() const {
 
 Node* StatusScene::nodeOf(HubPanel panel) const {
     if (panel == HubPanel::home) return home_;
-#ifdef WIRE_MAP
     if (panel == HubPanel::map) return mapPage_;
-#endif
     return pageOf(panel);
 }
 
@@ -127,9 +123,7 @@ void StatusScene::openMap(StageKind kind) {
         openPopup(kind == StageKind::dungeon ? dungeonWarning_ : defenceWarning_);
         return;
     }
-#ifdef WIRE_MAP
     mapPage_->setSelectedStageType(kind);
-#endif
     showPanel(HubPanel::map);
 }
 

@@ -11,17 +11,11 @@
 #include "front/options/MainOptionLayer.h"
 #endif
 #include "hub/home/SceneMainNode.h"
-#ifdef WIRE_FREE
 #include "hub/rewards/FreeRewardItemLayer.h"
-#endif
 #include "hub/scene/StatusScene.h"
 #include "hub/scene/TutorialQueue.h"
-#ifdef WIRE_SHOP
 #include "hub/shop/PurchaseWarningLayer.h"
-#endif
-#ifdef WIRE_SHOP
 #include "hub/shop/ShopLayer.h"
-#endif
 #include "platform/QuorvelManager.h"
 #include "popup/BigConfirmLayer.h"
 #include "popup/CloseLayer.h"
@@ -49,23 +43,15 @@ bool takeReviewRequest(const char* key) {
 }  // namespace
 
 void StatusScene::buildPopups() {
-#ifdef WIRE_SHOP
     shop_ = addHidden(this, ShopLayer::create(localized("g_shop"), this, [this] { toggleShopLayer(); }), popupZ);
-#endif
     buildServicePopups();
     tutorials_ = std::make_unique<TutorialQueue>(*this);
     dungeonWarning_ = addLevelWarning("g_dungeon_need_level", dungeonLevel);
     defenceWarning_ = addLevelWarning("g_defence_need_level", defenceLevel);
 
-#ifdef WIRE_SHOP
     purchaseWarning_ = addHidden(this, PurchaseWarningLayer::create([this] { togglePurchaseWarning(); }), popupZ);
-#endif
-#ifdef WIRE_SHOP
     purchaseWarning_->setContents(localized("g_shop_need_gold_alert"), warningSize);
-#endif
-#ifdef WIRE_SHOP
     purchaseWarning_->getTextLabel()->setColor(shortageColor);
-#endif
 }
 
 void StatusScene::buildServicePopups() {
@@ -112,30 +98,20 @@ bool StatusScene::togglePopup(PopUpLayer* popup) {
 }
 
 void StatusScene::toggleShopLayer([[maybe_unused]] Stat::Att currency) {
-#ifdef WIRE_SHOP
     if (currency != Stat::none) shop_->selectTab(currency == Stat::gold ? ShopLayer::Tab::gold : ShopLayer::Tab::cash);
-#endif
-#ifdef WIRE_SHOP
     togglePopup(shop_);
-#endif
 }
 
 void StatusScene::togglePurchaseWarning(Stat::Att currency) {
-#ifdef WIRE_SHOP
     if (purchaseWarning_->isVisible()) {
         if (closePopup(purchaseWarning_)) toggleShopLayer(lackingCurrency_);
         return;
     }
-#endif
     if (currency != Stat::none) lackingCurrency_ = currency;
     [[maybe_unused]] const char* textId =
         lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
-#ifdef WIRE_SHOP
     purchaseWarning_->setContents(localized(textId), warningSize);
-#endif
-#ifdef WIRE_SHOP
     openPopup(purchaseWarning_);
-#endif
 }
 
 void StatusScene::toggleMainOption() {
@@ -196,15 +172,11 @@ bool StatusScene::backLayer() {
     PopUpLayer* top = getTopPopup();
     if (!top) return false;
 
-#ifdef WIRE_FREE
     if (top == home_->getFreeRewardLayer()) return home_->getFreeRewardLayer()->back(), true;
-#endif
 #ifdef WIRE_OPTIONS
     if (top == options_ && options_->back()) return true;
 #endif
-#ifdef WIRE_SHOP
     if (top == shop_ && shop_->closeSubLayer()) return true;
-#endif
     closePopup(top);
     return true;
 }

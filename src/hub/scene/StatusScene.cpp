@@ -17,9 +17,7 @@
 #include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
-#ifdef WIRE_MAP
 #include "hub/map/MapSelectNode.h"
-#endif
 #include "hub/scene/HubTabBar.h"
 #include "hub/scene/MoneyDisplay.h"
 #include "hub/scene/TabMenuItem.h"
@@ -183,18 +181,14 @@ void StatusScene::buildPanels() {
     companionsPage_ = HireInvenNode::create(this);
     talentPage_ = TalentTreeNode::create(this);
     costumesPage_ = CostumeInvenNode::create(this);
-#ifdef WIRE_MAP
     mapPage_ = MapSelectNode::create(this);
-#endif
     expeditionPage_ = ExpdInvenNode::create(this);
     expeditions_ = std::make_shared<ExpeditionDesk>(*this);
 }
 
 void StatusScene::queueEntryTutorials() {
     for ([[maybe_unused]] const auto& [nextStage, key, textId] : stageTutorials) {
-#ifdef WIRE_MAP
         if (mapPage_->getCurrentStage() == nextStage) pushTutorial(key, textId);
-#endif
     }
     if (isMapOpen(StageKind::dungeon)) pushTutorial("dungeonUnlock", "g_dungeon_open_alert");
     if (isMapOpen(StageKind::defence)) pushTutorial("defenceUnlock", "g_defence_open_alert");
