@@ -4,12 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/settings/WyStandardUserDefaults.h"
-#ifdef WIRE_OPTIONS
 #include "front/options/GoogleOptionLayer.h"
-#endif
-#ifdef WIRE_OPTIONS
 #include "front/options/MainOptionLayer.h"
-#endif
 #include "hub/home/SceneMainNode.h"
 #include "hub/rewards/FreeRewardItemLayer.h"
 #include "hub/scene/StatusScene.h"
@@ -55,22 +51,12 @@ void StatusScene::buildPopups() {
 }
 
 void StatusScene::buildServicePopups() {
-#ifdef WIRE_OPTIONS
     options_ = addHidden(this, MainOptionLayer::create([this] { toggleMainOption(); }), popupZ);
-#endif
-#ifdef WIRE_OPTIONS
     options_->setRewardCallback([this] { refreshGoldStuffs(); });
-#endif
 
-#ifdef WIRE_OPTIONS
     signIn_ = addHidden(this, GoogleOptionLayer::create([this] { toggleSignLayer(); }), popupZ);
-#endif
-#ifdef WIRE_OPTIONS
     needSignIn_ = addHidden(signIn_, CloseLayer::create([this] { toggleNeedGamecenterLayer(); }));
-#endif
-#ifdef WIRE_OPTIONS
     needSignIn_->setContents(localized("g_gamecenter_needlogin"), warningSize);
-#endif
 
     review_ = BigConfirmLayer::create(
         "", [this] { callReview(); }, [this] { closePopup(review_); });
@@ -115,7 +101,6 @@ void StatusScene::togglePurchaseWarning(Stat::Att currency) {
 }
 
 void StatusScene::toggleMainOption() {
-#ifdef WIRE_OPTIONS
     if (options_->isVisible()) {
         closePopup(options_);
     } else if (openPopup(options_)) {
@@ -123,20 +108,15 @@ void StatusScene::toggleMainOption() {
         WyStandardUserDefaults::setBoolForKey("isYoutube", !WyStandardUserDefaults::getBoolForKey("isYoutube"));
         options_->checkYouBtn();
     }
-#endif
 }
 
 void StatusScene::toggleSignLayer() {
-#ifdef WIRE_OPTIONS
     togglePopup(signIn_);
-#endif
 }
 
 void StatusScene::toggleNeedGamecenterLayer() {
     // It is a child of the sign-in popup: without that, it would hold the input unseen.
-#ifdef WIRE_OPTIONS
     if (needSignIn_->isVisible() || getTopPopup() == signIn_) togglePopup(needSignIn_);
-#endif
 }
 
 void StatusScene::offerReview() {
@@ -173,9 +153,7 @@ bool StatusScene::backLayer() {
     if (!top) return false;
 
     if (top == home_->getFreeRewardLayer()) return home_->getFreeRewardLayer()->back(), true;
-#ifdef WIRE_OPTIONS
     if (top == options_ && options_->back()) return true;
-#endif
     if (top == shop_ && shop_->closeSubLayer()) return true;
     closePopup(top);
     return true;

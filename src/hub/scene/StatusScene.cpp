@@ -8,9 +8,7 @@
 #include "engine/scene/Director.h"
 #include "framework/audio/ZoAudioEngine.h"
 #include "framework/widgets/SafeareaManager.h"
-#ifdef WIRE_OPTIONS
 #include "front/options/GoogleOptionLayer.h"
-#endif
 #include "hub/companions/HireInvenNode.h"
 #include "hub/costumes/CostumeInvenNode.h"
 #include "hub/expeditions/ExpdInvenNode.h"
@@ -200,9 +198,7 @@ void StatusScene::onEnter() {
     Layer::onEnter();
     GameDataManager::sharedManager()->refreshCallback = [this] { refreshGoldStuffs(); };
     QuorvelManager::getInstance()->setNeedSignCallback([this] { toggleNeedGamecenterLayer(); });
-#ifdef WIRE_OPTIONS
     QuorvelManager::getInstance()->signNotifications().attachEvent(signInEvent, [this] { signIn_->refreshSignBtn(); });
-#endif
 }
 
 void StatusScene::onExit() {
