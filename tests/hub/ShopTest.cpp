@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "data/items/ItemGroup.h"
+#include "hub/shop/ShopInfoLayer.h"
 #include "hub/shop/ShopLayer.h"
 #include "state/items/ExItem.h"
 #include "support/HubTest.h"
@@ -185,6 +186,22 @@ TEST_F(Shop, InBattleItSellsNoItemsAndCountsTheMoneyItself) {
     player.settle();
     EXPECT_TRUE(player.sees("303"));
     player.screenshot("shop_battle");
+}
+
+TEST_F(Shop, AProductThatIsOwnedCanBeWornButNotBoughtAgain) {
+    enterHub();
+    const InAppData& costume = InAppPurchaseManager::product(InAppPurchaseManager::costumes, 1);
+    const RefPtr<ShopSlotMenuItem> slot =
+        ShopSlotMenuItem::create(1, {}, costume, "", ButtonPictures::pair("shop_bt_gold1"), true, 250);
+    player.show(ShopInfoLayer::create(*slot, {}, {}));
+    EXPECT_TRUE(player.sees("250 Gold"));
+    EXPECT_TRUE(player.sees("g_yes"));
+
+    player.show(slot.get())->setPosition(winCenter());
+    player.tap("g_bEquip");
+    EXPECT_TRUE(player.sees("g_shop_costume_equipped"));
+    player.show(ShopInfoLayer::create(*slot, {}, {}));
+    EXPECT_FALSE(player.sees("g_yes"));
 }
 
 TEST_F(Shop, ShowsEveryPageInFourLanguages) {

@@ -138,7 +138,7 @@ void MapSelectNode::makeDungeonMap() {
     std::vector<Stage>& floors = StageManager::get()->dungeonFloors;
     for (int group = 0; group < World::dungeonGroups && group * World::floorsPerGroup < std::ssize(floors); ++group) {
         Stage& first = floors[group * World::floorsPerGroup];
-        addListSlot(first, dungeonName(first), group)->setDifficulty(first.number / floorsPerDifficulty);
+        addListSlot(first, dungeonName(dungeonTheme(first)), group)->setDifficulty(first.number / floorsPerDifficulty);
     }
 }
 

@@ -13,14 +13,6 @@
 namespace dusk {
 namespace {
 
-std::string dungeonTitle(const StageRecord& floor) {
-    const int index = floor.number - 1;
-    const std::string difficulty = dungeonDifficultyName(index / floorsPerDifficulty);
-    const int depth = index % World::floorsPerGroup + 1;
-    return difficulty.empty() ? fmt::format("{} - {}", dungeonName(floor), depth)
-                              : fmt::format("{} ({}) - {}", dungeonName(floor), difficulty, depth);
-}
-
 std::string survivalGoal(int seconds) {
     if (seconds < 60) return localized("g_dungeon_target");
     return seconds % 60 == 0 ? formatText(localized("g_saveTimeMin"), seconds / 60)
@@ -41,16 +33,24 @@ int dungeonContinueIndex(const StageRecord& floor) {
     return World::get()->dungeonContinue[dungeonGroup(floor)];
 }
 
-std::string dungeonName(const StageRecord& floor) {
-    return localized(fmt::format("g_dungeon_name{}", dungeonTheme(floor)));
+std::string dungeonName(char theme) {
+    return localized(fmt::format("g_dungeon_name{}", theme));
 }
 
 std::string dungeonDifficultyName(int difficulty) {
     return localized(fmt::format("g_dungeon_difficulty{}", difficulty + 1));
 }
 
+std::string dungeonTitle(const StageRecord& floor, char theme) {
+    const int index = floor.number - 1;
+    const std::string difficulty = dungeonDifficultyName(index / floorsPerDifficulty);
+    const int depth = index % World::floorsPerGroup + 1;
+    return difficulty.empty() ? fmt::format("{} - {}", dungeonName(theme), depth)
+                              : fmt::format("{} ({}) - {}", dungeonName(theme), difficulty, depth);
+}
+
 std::string stageTitle(const StageRecord& stage) {
-    if (stage.kind == StageKind::dungeon) return dungeonTitle(stage);
+    if (stage.kind == StageKind::dungeon) return dungeonTitle(stage, dungeonTheme(stage));
     if (stage.kind == StageKind::defence)
         return formatText(localized(stage.getDefenceName()), stage.getDefenceNumber());
 

@@ -13,11 +13,12 @@ int dungeonGroup(const StageRecord& floor);
 /// The list index of the floor on which the floor's group goes on; negative when it starts afresh.
 int dungeonContinueIndex(const StageRecord& floor);
 
-std::string dungeonName(const StageRecord& floor);
+std::string dungeonName(char theme);
 /// `difficulty` counts from 0, and rises every `floorsPerDifficulty` floors.
 std::string dungeonDifficultyName(int difficulty);
 inline constexpr int floorsPerDifficulty = 40;
 
+std::string dungeonTitle(const StageRecord& floor, char theme);
 /// "3 - 12", "Crypt (Hard) - 5" or "Master 2".
 std::string stageTitle(const StageRecord& stage);
 /// What wins the stage.

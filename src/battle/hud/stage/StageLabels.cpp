@@ -38,7 +38,7 @@ void addTitle(Node& hud, const std::string& text) {
 
 StageLabels::StageLabels(Node& hud, const Stage& stage)
     : goalLabel_(addLabel(&hud, "", {winSize().width - goalFromRight, topQuarter() + goalRise}, goalStyle)) {
-    addTitle(hud, stageTitle(stage));
+    addTitle(hud, hudStageTitle(stage));
     if (stage.kind != StageKind::defence) goalLabel_->setOpacity(0);
 
     const std::string target = stageTargetName(stage);

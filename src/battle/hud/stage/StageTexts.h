@@ -8,7 +8,7 @@ namespace dusk {
 struct StageRecord;
 
 /// Empty for a defence stage.
-std::string stageTitle(const StageRecord& stage);
+std::string hudStageTitle(const StageRecord& stage);
 /// What wins the stage; empty for a defence stage.
 std::string stageObjective(const StageRecord& stage);
 /// The name of the foe whose death wins the stage; empty when there is none, and in dungeons.
