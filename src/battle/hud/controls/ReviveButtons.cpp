@@ -42,6 +42,7 @@ ReviveButtons::ReviveButtons(Node& parent, const std::function<void(Stat::Att)>&
         const Offer& offer = offers[i];
         ZoMenuItemImage* button = addButton(menu_, " ", captionSize, {"ingame_button.png"}, {},
                                             [onPay, currency = offer.currency] { onPay(currency); });
+        button->getLabel()->setHorizontalAlignment(TextHAlignment::center);
         button->setPositionX(offer.offset * button->getWidth());
         addSprite(button, offer.icon, button->pointAt(iconPlace.x, iconPlace.y), 1)->setScale(iconScale);
         buttons_[i] = button;

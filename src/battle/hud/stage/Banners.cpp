@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "battle/hud/stage/StageTexts.h"
 #include "data/stages/StageRecord.h"
 #include "engine/actions/Actions.h"
 #include "framework/Layout.h"
 #include "framework/audio/ZoAudioEngine.h"
+#include "hub/map/StageTexts.h"
 
 namespace dusk {
 
@@ -47,8 +47,10 @@ Banners::Banners(Node& hud, const StageRecord& stage)
       victoryEcho_(addSprite(victory_, "st_start_victory_effect.png", victory_->pointAt(0.5f, victoryHeight))),
       defeat_(addSprite(&hud, "st_start_fail_effect.png", {})) {
     start_->setPosition(-start_->getWidth(), winSize().height * 2 / 3);
-    addLabel(start_, stageObjective(stage), start_->pointAt(objectivePlace.x, objectivePlace.y), objectiveStyle)
-        ->enableOutline(objectiveOutline, objectiveOutlineWidth);
+    if (stage.kind != StageKind::defence) {
+        addLabel(start_, stageGoal(stage), start_->pointAt(objectivePlace.x, objectivePlace.y), objectiveStyle)
+            ->enableOutline(objectiveOutline, objectiveOutlineWidth);
+    }
     start_->setVisible(false);
     hideOutcome();
 }

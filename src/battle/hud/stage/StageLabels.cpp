@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "battle/hud/stage/StageTexts.h"
+#include "data/objects/BaseObject.h"
 #include "data/text/GlobalString.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Saturate.h"
 #include "framework/Layout.h"
+#include "hub/map/StageTexts.h"
 #include "world/stage/CpStage.h"
 #include "world/stage/Stage.h"
 
@@ -24,12 +25,21 @@ constexpr float goalFromRight = 432.96f;
 constexpr float goalRise = 94;
 constexpr float revealSeconds = 0.1f;
 
+// The labels stand against the sky, and must be readable in front of the moon too.
+constexpr Color4 outlineColor{0, 0, 0, 255};
+constexpr float outlineWidth = 2;
+
+std::string remainingTimeText(int seconds) {
+    return fmt::format("{} {:02}:{:02}", localized("g_remainTime"), seconds / 60, seconds % 60);
+}
+
 float topQuarter() {
     return winSize().height * 3 / 4;
 }
 
 void addTitle(Node& hud, const std::string& text) {
     OutLineLabel* title = addLabel(&hud, text, {winCenter().x, topQuarter() + titleRise}, {.size = titleSize});
+    title->enableOutline(outlineColor, outlineWidth);
     const float left = title->getBoundingBox().minX();
     if (left < titleLeftLimit) title->setPositionX(title->getPositionX() + titleLeftEdge - left);
 }
@@ -38,11 +48,15 @@ void addTitle(Node& hud, const std::string& text) {
 
 StageLabels::StageLabels(Node& hud, const Stage& stage)
     : goalLabel_(addLabel(&hud, "", {winSize().width - goalFromRight, topQuarter() + goalRise}, goalStyle)) {
-    addTitle(hud, hudStageTitle(stage));
-    if (stage.kind != StageKind::defence) goalLabel_->setOpacity(0);
+    goalLabel_->enableOutline(outlineColor, outlineWidth);
+    if (stage.kind == StageKind::defence) return;
 
-    const std::string target = stageTargetName(stage);
-    if (!target.empty()) goalLabel_->setString(fmt::format("{} : {}", localized("g_targetKillNum"), target));
+    addTitle(hud, stageTitle(stage));
+    goalLabel_->setOpacity(0);
+    if (stage.kind == StageKind::normal && stage.victory == VictoryCondition::kill && stage.victoryObject) {
+        const std::string target = localized(stage.victoryObject->textId);
+        goalLabel_->setString(fmt::format("{} : {}", localized("g_targetKillNum"), target));
+    }
 }
 
 void StageLabels::viewLabel() {
