@@ -189,7 +189,7 @@ void BaseInvenNode::setSpriteToolTip(BaseInvenSprite* sprite) {
     tooltipSprite_ = sprite;
     sprite->showGlow(true);
     sprite->setZOrder(selectedZ);
-    tooltipPane_->scrollTo(0);
+    tooltipPane_->setToolTipNodePosition(0);
     showTooltip(true);
 }
 

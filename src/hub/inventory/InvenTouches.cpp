@@ -63,7 +63,7 @@ void BaseInvenNode::processTouchMoved(Vec2 point) {
     if (!touchEnabled_) return;
 
     if (tooltipDragging_) {
-        tooltipPane_->scrollTo(tooltipPane_->getScroll() + point.y - lastTouch_.y);
+        tooltipPane_->setToolTipNodePosition(tooltipPane_->getScroll() + point.y - lastTouch_.y);
     } else if (dragCopy_) {
         setDragOnSpritePosition(point);
     } else if (touchedSprite_ && point.distanceTo(touchStart_) > dragDistance) {

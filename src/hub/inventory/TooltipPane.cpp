@@ -40,7 +40,7 @@ void TooltipPane::allowScrollingTo(float contentBottom) {
     setScrollLimit(opening_.minY() - (getPositionY() + contentBottom));
 }
 
-void TooltipPane::scrollTo(float y) {
+void TooltipPane::setToolTipNodePosition(float y) {
     content_->stopAllActions();
     content_->setPosition(0, std::clamp(y, -overscroll, scrollLimit_ + overscroll));
 }

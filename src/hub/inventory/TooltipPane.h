@@ -27,7 +27,7 @@ public:
     float getScrollLimit() const { return scrollLimit_; }
     float getScroll() const { return content_->getPositionY(); }
     /// Goes a little beyond either end at most.
-    void scrollTo(float y);
+    void setToolTipNodePosition(float y);
     /// The finger has let go at that y: beyond an end, the content springs back.
     void releaseAt(float y);
 
