@@ -10,7 +10,7 @@ namespace dusk {
 namespace {
 
 constexpr float usualBottom = 192;
-constexpr float usualTop = 424;
+constexpr float usualTop = 418;
 constexpr float overscroll = 40;
 constexpr float springSeconds = 0.3f;
 

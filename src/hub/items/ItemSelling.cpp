@@ -15,7 +15,7 @@ namespace {
 constexpr float sellAllX = 0.54f;  ///< of the window
 constexpr float sellAllY = 576;
 constexpr float sellAllCaptionSize = 14;
-constexpr float sellAllCaptionShare = 0.66f;  ///< of the button's width; a coin takes the rest
+constexpr float sellAllCaptionShare = 0.7f;  ///< of the button's width; a coin takes the rest
 constexpr Color4 enabledOutline{70, 20, 20, 200};
 constexpr Color4 disabledOutline{20, 20, 20, 200};
 

@@ -26,7 +26,7 @@ constexpr Size narrowTextRoom{150, 0};
 
 /// The arrows stand left of the gold ranges, and so right of the rolled values.
 constexpr int arrowColumn = 2;
-constexpr Vec2 arrowInCell{116.16f, 11};
+constexpr Vec2 arrowInCell{72, 11};
 constexpr float arrowScale = 0.75f;
 
 constexpr Color3 cashColor{233, 90, 124};
