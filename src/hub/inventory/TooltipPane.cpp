@@ -11,6 +11,7 @@ namespace {
 
 constexpr float usualBottom = 192;
 constexpr float usualTop = 418;
+constexpr float wellX = 321;
 constexpr float overscroll = 40;
 constexpr float springSeconds = 0.3f;
 
@@ -24,6 +25,10 @@ TooltipPane::TooltipPane() : content_(Node::create()) {
 
 void TooltipPane::setOpening(float bottom, float top) {
     opening_ = {0, bottom, winSize().width, top - bottom};
+}
+
+void TooltipPane::addWell(const std::string& frame) {
+    addSprite(this, frame, {wellX, opening_.center().y - getPositionY()}, -1);
 }
 
 float TooltipPane::stack(OutLineLabel* label, float x, float top) {

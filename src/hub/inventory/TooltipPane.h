@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace dusk {
@@ -17,6 +19,8 @@ public:
     Node* getContent() const { return content_; }
     /// The heights in the window between which the content shows.
     void setOpening(float bottom, float top);
+    /// Lays a picture as high as the opening behind the content. It comes and goes with the tooltip.
+    void addWell(const std::string& frame);
     /// Puts a label of the content with its top edge at `top`, and answers where its bottom edge is.
     static float stack(OutLineLabel* label, float x, float top);
 

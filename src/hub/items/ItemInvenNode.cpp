@@ -91,6 +91,7 @@ void ItemInvenNode::addTooltipParts() {
     secondNameLabel_ = addLabel(this, "", fromMiddle(secondNamePosition), nameStyle, contentZ);
     const float top = winCenter().y + linesTop;
     tooltipPane_->setOpening(top - linesShown, top);
+    tooltipPane_->addWell("item_tooltip_well.png");
 
     pageMenu_ = addMenu(this, contentZ);
     pageMenu_->setVisible(false);

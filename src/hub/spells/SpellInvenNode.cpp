@@ -68,6 +68,7 @@ void SpellInvenNode::addLabels() {
     nameLabel_ = addLabel(this, "", fromMiddle(namePosition), {.size = 24, .fit = headingRoom}, contentZ);
     coolDownLabel_ =
         addLabel(this, "", fromMiddle(coolDownPosition), {.size = coolDownSize, .fit = headingRoom}, contentZ);
+    tooltipPane_->addWell("spell_tooltip_well.png");
     descriptionLabel_ = addLabel(tooltipNode_, "", {}, descriptionStyle);
     unlockLabel_ = addLabel(tooltipNode_, "", {}, descriptionStyle);
     unlockLabel_->setColor(colors::red);
