@@ -282,7 +282,7 @@ protected:
     void openReforge(int gold, int cash) {
         staff = giveWorn("item_abyss_weapon");
         setGold(gold);
-setCash(cash);
+        setCash(cash);
         open();
         tap(at(staff));
         tap("g_reforge");
@@ -362,7 +362,8 @@ class ItemsLook : public Reforging, public testing::WithParamInterface<const cha
 TEST_P(ItemsLook, ShowsEveryPart) {
     const std::string language = GetParam();
     setLanguage(language);
-    for (const char* name : {"set_item1_head", "set_item1_chest", "curse_finger"}) giveWorn(std::string("item_") + name);
+    for (const char* name : {"set_item1_head", "set_item1_chest", "curse_finger"})
+        giveWorn(std::string("item_") + name);
     for (const char* series : {"set_item1", "common", "uncommon", "rare", "epic", "ancient"}) {
         for (const char* part : {"weapon", "hands"}) give(std::string("item_") + series + "_" + part);
     }

@@ -94,7 +94,7 @@ TEST_F(SpellsPage, UpgradeNeedsItsExactPrice) {
     HeroSkill* bolt = spell("sDarkBolt");
     const int price = nextRank(*bolt)->getUpgradePrise();
     setGold(price);
-setCash(0);
+    setCash(0);
     open();
     EXPECT_TRUE(hub->getHeroTab()->hasUpgradeMark());
 
@@ -167,7 +167,7 @@ TEST_P(SpellsLook, ShowsEveryPart) {
     const std::string language = GetParam();
     setLanguage(language);
     setGold(300);
-setCash(0);
+    setCash(0);
     for (const char* name : {"sAoeKnockback", "sFeedBlood"}) hero().equipSkill(*learn(name), HeroSkill::noSlot);
     learn("sDarkBlast");
     open();
