@@ -161,8 +161,9 @@ void StatusScene::buildBars() {
     shop->getLabel()->fitInto({shop->getWidth() * 0.54f, 0});
     addButton(topMenu_, "", 10, ButtonPictures::pair("button_gamecenter"), {signInButtonX, topBarY},
               [this] { toggleSignLayer(); });
-    addButton(topMenu_, localized("g_btn_moregames"), 14, ButtonPictures::pair("main_button_more"),
+    auto* moreGames = addButton(topMenu_, localized("g_btn_moregames"), 14, ButtonPictures::pair("main_button_more"),
               {moreGamesButtonX, topBarY}, [this] { ReplaceMoreScene(); });
+    moreGames->getLabel()->setHorizontalAlignment(TextHAlignment::center);
 
     money_ = MoneyDisplay::create([this](Stat::Att currency) { toggleShopLayer(currency); });
     addChild(money_, moneyZ);

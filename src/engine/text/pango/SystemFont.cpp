@@ -51,6 +51,18 @@ PangoContext* sharedContext() {
     return context;
 }
 
+/// Pango would break a line after any Korean syllable. Korean has spaces, and reads better broken at those.
+std::string withKoreanWordsJoined(const char* text) {
+    constexpr const char* wordJoiner = "\u2060";
+    std::string joined;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        const bool insideWord = at != text && !g_ascii_isspace(at[-1]);
+        if (insideWord && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL) joined += wordJoiner;
+        joined.append(at, g_utf8_next_char(at));
+    }
+    return joined;
+}
+
 float toPixels(int pangoUnits) {
     return static_cast<float>(pangoUnits) / PANGO_SCALE;
 }
@@ -114,7 +126,7 @@ private:
             pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
         }
         const Owned<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
-        pango_layout_set_text(layout_.get(), valid.get(), -1);
+        pango_layout_set_text(layout_.get(), withKoreanWordsJoined(valid.get()).c_str(), -1);
     }
 
     void placeLines(const TextStyle& style) {

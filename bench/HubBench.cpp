@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include "AllocationCount.h"
+#include "data/DataReader.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "hub/scene/StatusScene.h"
+#include "support/FakeJava.h"
+#include "support/HubGame.h"
+#include "support/Player.h"
+#include "support/RecordingAudio.h"
+#include "world/hero/Inventory.h"
+
+namespace dusk {
+namespace {
+
+/// An advanced game with a full bag.
+struct RichHub {
+    RichHub() {
+        RecordingAudio::install();
+        DataReader::unloadData();
+        hubGame::load();
+        hubGame::advance();
+        hubGame::fillBag(Inventory::cellCount);
+        hubGame::setTutorialsSeen(true);
+    }
+    ~RichHub() { leave(); }
+
+    void leave() { player.show(Scene::create()); }
+
+    FakeJava java;
+    Player player;
+};
+
+/// The budget is 150 ms. With `range(0)` the sheets are read anew, as after a scene change; their pixels are decoded
+/// only when they are first drawn.
+void buildHub(benchmark::State& state) {
+    RichHub game;
+    for (auto _ : state) {
+        game.player.show(StatusScene::scene());
+
+        state.PauseTiming();
+        game.leave();
+        if (state.range(0)) {
+            SpriteFrameCache::getInstance().clear();
+            TextureCache::getInstance().removeUnusedTextures();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(buildHub)->ArgName("readingSheets")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+/// One frame without rasterising, on the panel under that tab. The budget is 1 ms.
+void idleHubFrame(benchmark::State& state, const char* tab) {
+    RichHub game;
+    game.player.show(StatusScene::scene());
+    if (tab) game.player.tap(tab);
+
+    const size_t allocationsBefore = allocationCount();
+    for (auto _ : state) game.player.frames();
+    state.counters["allocations"] = {static_cast<double>(allocationCount() - allocationsBefore),
+                                     benchmark::Counter::kAvgIterations};
+}
+BENCHMARK_CAPTURE(idleHubFrame, home, nullptr)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(idleHubFrame, items, "g_equip")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(idleHubFrame, talents, "g_talent")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dusk

@@ -1,0 +1,52 @@
+#include "engine/settings/SettingsStore.h"
+#include "support/HubTest.h"
+
+namespace dusk {
+namespace {
+
+/// Leaves screenshots to look at. A missing picture or text fails the test.
+class HubLook : public HubTest, public testing::WithParamInterface<const char*> {
+protected:
+    void shoot(const std::string& name) { player.screenshot("hub_" + name + "_" + GetParam()); }
+};
+
+TEST_P(HubLook, HomeTalentsAndNotices) {
+    setLanguage(GetParam());
+    hubGame::setTutorialsSeen(false);
+    hubGame::clearStages(StageKind::normal, 2);
+    enterHub();
+    player.settle();
+    shoot("tutorial");
+
+    hubGame::setTutorialsSeen(true);
+    SettingsStore::getInstance()->setIntegerForKey("firstReview", 1);
+    enterHub();
+    player.settle();
+    shoot("review");
+    backAndSettle();
+    shoot("new_game");
+
+    hubGame::advance();
+    hubGame::hero().setStat(Stat::exp, hubGame::hero().stat(Stat::needExp) * 0.6f);
+    for (int cell = 0; cell < 30; ++cell) hubGame::hero().equipItem(hubGame::hero().inventory.itemAt(cell));
+    enterHub();
+    player.tap("g_talent");
+    shoot("talents_info");
+    for (const char* talent : {"pLifeUp1_grey.png", "pSpeedUp1_grey.png", "pDamageUp1_grey.png"}) {
+        player.tap(talent);
+        for (int rank = 0; rank < 5; ++rank) player.tap("g_rankUp");
+    }
+    player.tap("pDarkWave1_grey.png");
+    player.tap("g_rankUp");
+    shoot("talents");
+    player.tap("pCheatDeath1_grey.png");
+    shoot("talents_locked");
+    player.back();
+    shoot("home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HubLook, testing::Values("en", "de", "ko", "ja"),
+                         [](const auto& test) { return std::string(test.param); });
+
+}  // namespace
+}  // namespace dusk

@@ -1,0 +1,99 @@
+#include "data/text/GlobalString.h"
+#include "engine/core/Format.h"
+#include "state/talents/TalentTree.h"
+#include "support/HubTest.h"
+
+namespace dusk {
+namespace {
+
+class TalentPage : public HubTest {
+protected:
+    void openAtLevel(int level) {
+        hubGame::setLevel(level);
+        enterHub();
+        player.tap("g_talent");
+    }
+
+
+    void select(const std::string& talent) {
+        Node* icon = player.find(talent + "1_grey.png");
+        player.tap(icon ? icon : player.find(talent + "1.png"));
+    }
+
+    void learn(const std::string& talent, int ranks) {
+        select(talent);
+        for (int rank = 0; rank < ranks; ++rank) player.tap("g_rankUp");
+    }
+
+    static int spent() { return TalentTree::get().spentPoints(); }
+    static float maxLife() { return hubGame::hero().stat(Stat::maxLife); }
+};
+
+TEST_F(TalentPage, AChoiceIsFeltOnLeavingAndSurvivesARestart) {
+    openAtLevel(10);
+    const float plainLife = maxLife();
+    learn("pLifeUp", 3);
+    player.tap("g_rankDown");
+    EXPECT_TRUE(player.sees("2/5"));
+    EXPECT_TRUE(player.sees("g_pLifeUp2_desc"));
+    EXPECT_TRUE(player.sees("g_pLifeUp3_desc"));
+    EXPECT_TRUE(player.sees(formatText(localized("g_leftPoint"), TalentTree::get().usablePoints() - 2)));
+    EXPECT_EQ(maxLife(), plainLife);
+
+    player.back();
+    const float trainedLife = maxLife();
+    EXPECT_GT(trainedLife, plainLife);
+    EXPECT_TRUE(player.sees(std::to_string(static_cast<int>(trainedLife))));
+
+    reloadFromDisk();
+    EXPECT_EQ(maxLife(), trainedLife);
+}
+
+TEST_F(TalentPage, ARowOpensWithFivePointsAndHoldsThemWhileItIsUsed) {
+    openAtLevel(20);
+    learn("pCritDamageUp", 1);
+    EXPECT_TRUE(player.sees(formatText(localized("g_unableReason"), 15)));
+    EXPECT_EQ(spent(), 0);
+
+    learn("pLifeUp", 6);
+    EXPECT_TRUE(player.sees("5/5"));
+    EXPECT_FALSE(player.sees("g_nextDescription"));
+    learn("pCritUp", 1);
+    select("pLifeUp");
+    player.tap("g_rankDown");
+    EXPECT_EQ(spent(), 6);
+}
+
+TEST_F(TalentPage, WithoutPointsItSaysSoAndTheTabLosesItsMark) {
+    openAtLevel(3);
+    EXPECT_TRUE(player.sees("new.png"));
+    learn("pLifeUp", TalentTree::get().usablePoints());
+    learn("pManaUp", 1);
+
+    EXPECT_TRUE(player.sees("g_zeroPoint"));
+    EXPECT_TRUE(player.sees("0/5"));
+    EXPECT_FALSE(player.sees("frame_talent_enabled.png"));
+    EXPECT_FALSE(player.sees("new.png"));
+}
+
+TEST_F(TalentPage, ResettingAsksFirstAndGivesEveryPointBack) {
+    openAtLevel(10);
+    tapAndSettle("g_unlearn");
+    EXPECT_FALSE(player.sees("g_talent_reset"));
+
+    learn("pLifeUp", 2);
+    tapAndSettle("g_unlearn");
+    tapAndSettle("g_no");
+    EXPECT_EQ(spent(), 2);
+
+    tapAndSettle("g_unlearn");
+    tapAndSettle("g_yes");
+    EXPECT_TRUE(player.sees("g_tallent_info"));
+    EXPECT_TRUE(player.sees("g_unlearn"));
+    EXPECT_FALSE(player.sees("g_rankUp"));
+    reloadFromDisk();
+    EXPECT_EQ(spent(), 0);
+}
+
+}  // namespace
+}  // namespace dusk
