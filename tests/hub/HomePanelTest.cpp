@@ -36,7 +36,7 @@ TEST_F(HomePanel, TheGaugeIsFilledInProportionToTheExperience) {
     player.back();
 
     const Image picture = player.look();
-    const auto isFilledAt = [&](int x) { return picture.pixel(x, 640 - 96).r > 150; };
+    const auto isFilledAt = [&](int x) { return picture.at(x, 640 - 96).r > 150; };
     EXPECT_TRUE(isFilledAt(110));
     EXPECT_TRUE(isFilledAt(335));
     EXPECT_FALSE(isFilledAt(360));

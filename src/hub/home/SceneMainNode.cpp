@@ -49,6 +49,7 @@ constexpr MapButton mapButtons[] = {
 };
 constexpr float expeditionButtonY = 202;
 constexpr float mapCaptionSize = 32;
+constexpr float widthBesideLock = 176;
 
 /// The arrow points the way until the stage with this index is cleared.
 constexpr std::size_t lastGuidedStage = 4;
@@ -73,8 +74,10 @@ ZoMenuItemImage* addWideButton(Menu* menu, const char* textId, float y, bool loc
     const char* lock = "button_select_lock.png";
     const ButtonPictures pictures =
         locked ? ButtonPictures{lock} : ButtonPictures{"button_select.png", "button_select_on.png", lock};
-    return addButton(menu, localized(textId), mapCaptionSize, pictures, fromMiddle({buttonFramePosition.x, y}),
+    auto* button = addButton(menu, localized(textId), mapCaptionSize, pictures, fromMiddle({buttonFramePosition.x, y}),
                      std::move(handler));
+    if (locked) button->getLabel()->fitInto({widthBesideLock, 0});
+    return button;
 }
 
 bool needsGuiding() {

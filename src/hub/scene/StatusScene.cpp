@@ -158,7 +158,7 @@ void StatusScene::buildBars() {
     auto* shop = addButton(topMenu_, localized("g_btn_shop"), 20, shopPictures,
                            {shopButtonShare * winSize().width, topBarY}, [this] { toggleShopLayer(); });
     shop->getLabel()->setPosition(shop->pointAt(0.65f, 0.5f));
-    shop->getLabel()->fitInto({shop->getWidth() * 0.54f, 0});
+    shop->getLabel()->fitInto({shop->getWidth() * 0.46f, 0});
     addButton(topMenu_, "", 10, ButtonPictures::pair("button_gamecenter"), {signInButtonX, topBarY},
               [this] { toggleSignLayer(); });
     auto* moreGames = addButton(topMenu_, localized("g_btn_moregames"), 14, ButtonPictures::pair("main_button_more"),

@@ -58,7 +58,7 @@ std::string withKoreanWordsJoined(const char* text) {
     for (const char* at = text; *at; at = g_utf8_next_char(at)) {
         const bool insideWord = at != text && !g_ascii_isspace(at[-1]);
         if (insideWord && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL) joined += wordJoiner;
-        joined.append(at, g_utf8_next_char(at));
+        joined.append(at, g_utf8_next_char(at) - at);
     }
     return joined;
 }
