@@ -9,7 +9,7 @@
 #include "support/HubGame.h"
 #include "support/Player.h"
 #include "support/RecordingAudio.h"
-#include "world/hero/Inventory.h"
+#include "world/World.h"
 
 namespace dusk {
 namespace {
@@ -18,7 +18,9 @@ namespace {
 struct RichHub {
     RichHub() {
         RecordingAudio::install();
+        World::get()->discardPlayer();
         DataReader::unloadData();
+        DataReader::setFileSource({});
         hubGame::load();
         hubGame::advance();
         hubGame::fillBag(Inventory::cellCount);
@@ -32,12 +34,13 @@ struct RichHub {
     Player player;
 };
 
-/// The budget is 150 ms. With `range(0)` the sheets are read anew, as after a scene change; their pixels are decoded
-/// only when they are first drawn.
+/// The budget is 150 ms. With `range(0)` the sheets are read anew, as after a scene change, and the first frame is
+/// rasterised, which is when their pixels are decoded.
 void buildHub(benchmark::State& state) {
     RichHub game;
     for (auto _ : state) {
         game.player.show(StatusScene::scene());
+        if (state.range(0)) game.player.look();
 
         state.PauseTiming();
         game.leave();
@@ -48,7 +51,7 @@ void buildHub(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(buildHub)->ArgName("readingSheets")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildHub)->ArgName("withPictures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// One frame without rasterising, on the panel under that tab. The budget is 1 ms.
 void idleHubFrame(benchmark::State& state, const char* tab) {
