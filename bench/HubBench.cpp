@@ -9,7 +9,7 @@
 #include "support/HubGame.h"
 #include "support/Player.h"
 #include "support/RecordingAudio.h"
-#include "world/World.h"
+#include "world/hero/Inventory.h"
 
 namespace dusk {
 namespace {
@@ -18,7 +18,6 @@ namespace {
 struct RichHub {
     RichHub() {
         RecordingAudio::install();
-        World::get()->discardPlayer();
         DataReader::unloadData();
         DataReader::setFileSource({});
         hubGame::load();
