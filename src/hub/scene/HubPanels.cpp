@@ -67,14 +67,12 @@ BaseInvenNode* StatusScene::pageOf(HubPanel panel) const {
         case HubPanel::costumes: return costumesPage_;
         case HubPanel::expeditionParty: return expeditionPage_;
         case HubPanel::home:
-        case HubPanel::map:
-        default: break;
+        case HubPanel::map: break;
     }
     return nullptr;
 }
 
 void StatusScene::showPanel(HubPanel panel) {
-    if (!nodeOf(panel)) return;  // WIRE
     trackedTouch_ = noTouch;
     nodeOf(panel_)->removeFromParent(false);
     panel_ = panel;
@@ -102,7 +100,7 @@ void StatusScene::openPage(HubPanel panel) {
     if (panel == HubPanel::spells) spellsPage_->refreshHeroSkillAndNowGlowOnSprite();
 
     for (const Introduction& introduction : introductions) {
-        if (introduction.panel != panel || !pageOf(panel)) continue;
+        if (introduction.panel != panel) continue;
         pageOf(panel)->spriteRefresh();
         explainFirst(introduction.key, introduction.textId);
     }

@@ -83,7 +83,7 @@ bool StatusScene::togglePopup(PopUpLayer* popup) {
     return popup->isVisible() ? closePopup(popup) : openPopup(popup);
 }
 
-void StatusScene::toggleShopLayer([[maybe_unused]] Stat::Att currency) {
+void StatusScene::toggleShopLayer(Stat::Att currency) {
     if (currency != Stat::none) shop_->selectTab(currency == Stat::gold ? ShopLayer::Tab::gold : ShopLayer::Tab::cash);
     togglePopup(shop_);
 }
@@ -94,7 +94,7 @@ void StatusScene::togglePurchaseWarning(Stat::Att currency) {
         return;
     }
     if (currency != Stat::none) lackingCurrency_ = currency;
-    [[maybe_unused]] const char* textId =
+    const char* textId =
         lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
     purchaseWarning_->setContents(localized(textId), warningSize);
     openPopup(purchaseWarning_);
@@ -152,10 +152,14 @@ bool StatusScene::backLayer() {
     PopUpLayer* top = getTopPopup();
     if (!top) return false;
 
-    if (top == home_->getFreeRewardLayer()) return home_->getFreeRewardLayer()->back(), true;
     if (top == options_ && options_->back()) return true;
     if (top == shop_ && shop_->closeSubLayer()) return true;
-    closePopup(top);
+
+    if (FreeRewardItemLayer* freeReward = home_->getFreeRewardLayer(); top == freeReward) {
+        freeReward->back();
+    } else {
+        closePopup(top);
+    }
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "data/text/GlobalString.h"
 #include "engine/actions/Actions.h"
-#include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "framework/audio/ZoAudioEngine.h"
 #include "framework/widgets/SafeareaManager.h"
@@ -92,9 +91,7 @@ constexpr float moreGamesFadeSeconds = 0.2f;
 void loadAssets() {
     for (const char* sound : sharedSounds) preloadSound(sound);
     for (const char* sound : ownSounds) preloadSound(sound);
-    for (const char* sheet : sheets) {
-        if (files::exists(files::assetPath(sheet + std::string(".plist")))) loadSheet(sheet);  // WIRE
-    }
+    for (const char* sheet : sheets) loadSheet(sheet);
 }
 
 Scene* hubAfterMoreGames() {
@@ -182,11 +179,11 @@ void StatusScene::buildPanels() {
     costumesPage_ = CostumeInvenNode::create(this);
     mapPage_ = MapSelectNode::create(this);
     expeditionPage_ = ExpdInvenNode::create(this);
-    expeditions_ = std::make_shared<ExpeditionDesk>(*this);
+    expeditions_ = std::make_unique<ExpeditionDesk>(*this);
 }
 
 void StatusScene::queueEntryTutorials() {
-    for ([[maybe_unused]] const auto& [nextStage, key, textId] : stageTutorials) {
+    for (const auto& [nextStage, key, textId] : stageTutorials) {
         if (mapPage_->getCurrentStage() == nextStage) pushTutorial(key, textId);
     }
     if (isMapOpen(StageKind::dungeon)) pushTutorial("dungeonUnlock", "g_dungeon_open_alert");
@@ -213,7 +210,7 @@ void StatusScene::onExit() {
 void StatusScene::cleanup() {
     Layer::cleanup();
     for (HubPanel panel : allHubPanels) {
-        if (panel != panel_ && nodeOf(panel)) nodeOf(panel)->cleanup();
+        if (panel != panel_) nodeOf(panel)->cleanup();
     }
 }
 

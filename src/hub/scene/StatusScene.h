@@ -173,7 +173,7 @@ private:
     RefPtr<CostumeInvenNode> costumesPage_;
     RefPtr<MapSelectNode> mapPage_;
     RefPtr<ExpdInvenNode> expeditionPage_;
-    std::shared_ptr<ExpeditionDesk> expeditions_;
+    std::unique_ptr<ExpeditionDesk> expeditions_;
 
     RefPtr<HubTabBar> tabBar_;
     RefPtr<MoneyDisplay> money_;
