@@ -14,7 +14,6 @@ protected:
         player.tap("g_talent");
     }
 
-
     void select(const std::string& talent) {
         Node* icon = player.find(talent + "1_grey.png");
         player.tap(icon ? icon : player.find(talent + "1.png"));

@@ -75,7 +75,7 @@ ZoMenuItemImage* addWideButton(Menu* menu, const char* textId, float y, bool loc
     const ButtonPictures pictures =
         locked ? ButtonPictures{lock} : ButtonPictures{"button_select.png", "button_select_on.png", lock};
     auto* button = addButton(menu, localized(textId), mapCaptionSize, pictures, fromMiddle({buttonFramePosition.x, y}),
-                     std::move(handler));
+                             std::move(handler));
     if (locked) button->getLabel()->fitInto({widthBesideLock, 0});
     return button;
 }

@@ -94,8 +94,7 @@ void StatusScene::togglePurchaseWarning(Stat::Att currency) {
         return;
     }
     if (currency != Stat::none) lackingCurrency_ = currency;
-    const char* textId =
-        lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
+    const char* textId = lackingCurrency_ == Stat::cash ? "g_shop_need_cash_alert" : "g_shop_need_gold_alert";
     purchaseWarning_->setContents(localized(textId), warningSize);
     openPopup(purchaseWarning_);
 }

@@ -159,7 +159,7 @@ void StatusScene::buildBars() {
     addButton(topMenu_, "", 10, ButtonPictures::pair("button_gamecenter"), {signInButtonX, topBarY},
               [this] { toggleSignLayer(); });
     auto* moreGames = addButton(topMenu_, localized("g_btn_moregames"), 14, ButtonPictures::pair("main_button_more"),
-              {moreGamesButtonX, topBarY}, [this] { ReplaceMoreScene(); });
+                                {moreGamesButtonX, topBarY}, [this] { ReplaceMoreScene(); });
     moreGames->getLabel()->setHorizontalAlignment(TextHAlignment::center);
 
     money_ = MoneyDisplay::create([this](Stat::Att currency) { toggleShopLayer(currency); });
