@@ -34,12 +34,12 @@ constexpr float captionSize = 22;
 constexpr float coinScale = 0.6f;
 
 // The texts in the tooltip's content.
-constexpr float openingBottom = 192;
-constexpr float openingTop = 412;
+constexpr float openingBottom = 185;
+constexpr float openingTop = 418;
 constexpr float textX = 320.5f;
 constexpr float textWidth = 274.56f;
-constexpr float linePitch = 30;
-constexpr float paragraphGap = 4;
+constexpr float strengthPitch = 25;
+constexpr float bonusPitch = 30;
 constexpr float textSize = 22;
 constexpr float bonusSize = 20;
 constexpr Color3 dormantColor{160, 155, 175};
@@ -51,17 +51,17 @@ class TextColumn {
 public:
     explicit TextColumn(Node* content) : content_(content) { content->removeAllChildren(); }
 
-    void addLine(const std::string& text, float size, Color3 color = colors::white) {
+    void addLine(const std::string& text, float size, float pitch, Color3 color = colors::white) {
         const LabelStyle style{.size = size, .color = color, .fit = {textWidth, 0}};
-        addLabel(content_, text, {textX - textWidth / 2, top_ - linePitch / 2}, style)->setAnchorPoint({0, 0.5f});
-        top_ -= linePitch;
+        addLabel(content_, text, {textX - textWidth / 2, top_ - pitch / 2}, style)->setAnchorPoint({0, 0.5f});
+        top_ -= pitch;
     }
 
     /// Answers its height.
     float addParagraph(const std::string& text, Color3 color) {
         const LabelStyle style{.size = textSize, .color = color, .box = {textWidth, 0}, .align = TextHAlignment::left};
         OutLineLabel* label = addLabel(content_, text, {}, style);
-        top_ = TooltipPane::stack(label, textX, top_ - paragraphGap);
+        top_ = TooltipPane::stack(label, textX, top_);
         return label->getShownSize().height;
     }
 
@@ -82,8 +82,8 @@ void addLifeAndDamage(TextColumn& column, const CpHiredMan& companion) {
     const Coefficient::Row& level = Coefficient::get()[toInt(companion.stat(Stat::level))];
     const float life = level[Coefficient::companionLife] * body->getStatValue(Stat::maxLife, ValuesType::multiple);
     const float damage = level[Coefficient::companionDamage] * body->getStatValue(Stat::damage, ValuesType::multiple);
-    column.addLine(strengthLine("g_life", life, companion, Stat::statmaxLife), textSize);
-    column.addLine(strengthLine("g_damage", damage, companion, Stat::statdamage), textSize);
+    column.addLine(strengthLine("g_life", life, companion, Stat::statmaxLife), textSize, strengthPitch);
+    column.addLine(strengthLine("g_damage", damage, companion, Stat::statdamage), textSize, strengthPitch);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void HireInvenNode::showDetails(const CpHiredMan& companion) {
     const auto bonuses = CompanionBonus::allOf(companion, hero().level());
     for (std::size_t i = CompanionBonus::commonLines; i < bonuses.size(); ++i) {
         const bool inForce = companion.unlocked && bonuses[i].isInReach() && bonuses[i].isLearned();
-        column.addLine(inForce ? bonuses[i].text() : bonuses[i].name(), bonusSize,
+        column.addLine(inForce ? bonuses[i].text() : bonuses[i].name(), bonusSize, bonusPitch,
                        inForce ? colors::body : dormantColor);
     }
 

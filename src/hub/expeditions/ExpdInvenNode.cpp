@@ -31,7 +31,7 @@ constexpr Vec2 synergyButtonPlace{0.7675f, 0.3245f};
 constexpr Vec2 startPlace{0.5f, 0.08f};
 
 constexpr LabelStyle headingStyle{.size = 22, .fit = {316.8f, 0}};
-constexpr LabelStyle explanationStyle{.size = 22, .box = {316.8f, 0}, .fit = {0, 108}};
+constexpr LabelStyle explanationStyle{.size = 22, .box = {316.8f, 0}, .fit = {0, 96}};
 constexpr float explanationHeight = 200;  ///< the text stands at the top of it, above the synergy button
 constexpr LabelStyle synergyStyle{.size = 18, .fit = {280, 0}};
 constexpr float startCaptionSize = 20;
