@@ -64,7 +64,7 @@ protected:
     static void passTime(std::int64_t seconds) { clocks::setWall(clocks::wall() + seconds); }
 };
 
-TEST_F(Expeditions, ExplainThemselvesOnce) {
+TEST_F(Expeditions, ExplainThemselvesOnceAndCloseWithTheBackButton) {
     enterHub();
     setTutorialsSeen(false);
     openPopup();
@@ -73,7 +73,8 @@ TEST_F(Expeditions, ExplainThemselvesOnce) {
     player.settle();
     EXPECT_EQ(player.findAll("g_expd_btn_challenge").size(), 3);
 
-    backAndSettle();
+    tapAndSettle("button_back.png");
+    EXPECT_FALSE(player.sees("g_expd_btn_challenge"));
     openPopup();
     EXPECT_FALSE(player.sees("g_expd_info"));
     EXPECT_TRUE(player.sees("g_expd_btn_challenge"));

@@ -13,9 +13,10 @@ constexpr float panelGap = 5;
 
 }  // namespace
 
-ExpdLayer* ExpdLayer::create(const ExpdPanel::AreaHandler& onButton) {
+ExpdLayer* ExpdLayer::create(const ExpdPanel::AreaHandler& onButton, std::function<void(bool)> enableBackButton) {
     auto* popup = makeAutoreleased<ExpdLayer>();
     popup->initExpd(onButton);
+    popup->enableBackButton_ = std::move(enableBackButton);
     return popup;
 }
 
@@ -33,14 +34,15 @@ void ExpdLayer::initExpd(const ExpdPanel::AreaHandler& onButton) {
         if (panels_.size() == mostPanels) break;
 
         ExpdPanel* areaPanel = ExpdPanel::create(area, onButton);
+        areaPanel->setMenuEnabled(false);
         panels_.emplace_back(place(panel_, areaPanel, {x, areaPanel->getHeight() * 0.6f}));
         x += areaPanel->getWidth() + panelGap;
     }
-    setLayerMenu(false);
 }
 
 void ExpdLayer::setLayerMenu(bool enabled) {
     for (const auto& areaPanel : panels_) areaPanel->setMenuEnabled(enabled);
+    enableBackButton_(enabled);
 }
 
 void ExpdLayer::refreshPanels() {

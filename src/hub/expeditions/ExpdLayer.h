@@ -7,11 +7,12 @@
 
 namespace dusk {
 
-/// The expedition popup: a panel for each of the first three areas. The back key closes it.
+/// The expedition popup: a panel for each of the first three areas. It has no close button: the hub's back button,
+/// which stays in front of it, serves as one.
 class ExpdLayer : public PopUpLayer {
 public:
-    /// `onButton` gets the area whose button was pressed.
-    static ExpdLayer* create(const ExpdPanel::AreaHandler& onButton);
+    /// `onButton` gets the area whose button was pressed. `enableBackButton` is told whenever the menu is switched.
+    static ExpdLayer* create(const ExpdPanel::AreaHandler& onButton, std::function<void(bool)> enableBackButton);
 
     /// The panels' buttons are its menu.
     void setLayerMenu(bool enabled) override;
@@ -23,6 +24,7 @@ private:
     void makePanel() override;
 
     std::vector<RefPtr<ExpdPanel>> panels_;
+    std::function<void(bool)> enableBackButton_;
 };
 
 }  // namespace dusk

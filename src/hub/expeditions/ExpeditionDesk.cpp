@@ -21,8 +21,12 @@ constexpr int rewardPopupZ = 2999;
 
 ExpeditionDesk::ExpeditionDesk(StatusScene& hub)
     : hub_(hub),
-      popup_(addHidden(&hub, ExpdLayer::create([this](CpExpdArea& area) { selectExpdBtn(area); }), popupZ)),
-      rewardPopup_(addHidden(&hub, ExpdRewardLayer::create([this] { toggleExpdRewardLayer(); }), rewardPopupZ)) {}
+      popup_(ExpdLayer::create([this](CpExpdArea& area) { selectExpdBtn(area); },
+                               [this](bool enabled) { hub_.setBackButtonEnabled(enabled); })),
+      rewardPopup_(ExpdRewardLayer::create([this] { toggleExpdRewardLayer(); })) {
+    addHidden(&hub, popup_.get(), popupZ);
+    addHidden(&hub, rewardPopup_.get(), rewardPopupZ);
+}
 
 ExpeditionDesk::~ExpeditionDesk() = default;
 

@@ -65,6 +65,10 @@ void StatusScene::calcDbTouch(float dt) {
     if (doubleTapSeconds_ >= doubleTapWindow) doubleTapPending_ = false;
 }
 
+void StatusScene::setBackButtonEnabled(bool enabled) {
+    backMenu_->setEnabled(enabled);
+}
+
 void StatusScene::setStatusMenu(bool enabled) {
     trackedTouch_ = noTouch;
     setTouchEnabled(enabled);

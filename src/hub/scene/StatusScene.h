@@ -111,6 +111,8 @@ public:
     void onKeyReleased(KeyCode key) override;
     /// The back key and the back button.
     void back();
+    /// For a popup that lies under the back button and has no other way out.
+    void setBackButtonEnabled(bool enabled);
     /// For a page, at each tap. True for a second tap that follows the first within 0.3 s; the next is a first again.
     bool countTap();
 
