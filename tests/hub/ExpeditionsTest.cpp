@@ -171,7 +171,8 @@ TEST_F(Expeditions, CountDownAndFinishOnScreen) {
 TEST_F(Expeditions, FinishWhileTheGameIsClosedAndPayOneRewardOnce) {
     mine().clearSynergy();
     favour(Expd::expd_female, 100, 2);
-    for (auto& reward : definition().rewards) reward.probability = reward.kind == ExpdAreaRewardType::Kind::gold ? 100 : 0;
+    for (auto& reward : definition().rewards)
+        reward.probability = reward.kind == ExpdAreaRewardType::Kind::gold ? 100 : 0;
     const int goldBefore = gold();
     const int cashBefore = cash();
     sendSwordsmanAndRanger();
