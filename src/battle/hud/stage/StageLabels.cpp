@@ -33,6 +33,12 @@ std::string remainingTimeText(int seconds) {
     return fmt::format("{} {:02}:{:02}", localized("g_remainTime"), seconds / 60, seconds % 60);
 }
 
+/// In battle a dungeon is named by its floor's key, where the map goes by the background.
+std::string titleOf(const Stage& stage) {
+    const bool keyed = stage.kind == StageKind::dungeon && !stage.textId.empty();
+    return keyed ? dungeonTitle(stage, stage.textId.back()) : stageTitle(stage);
+}
+
 float topQuarter() {
     return winSize().height * 3 / 4;
 }
@@ -51,7 +57,7 @@ StageLabels::StageLabels(Node& hud, const Stage& stage)
     goalLabel_->enableOutline(outlineColor, outlineWidth);
     if (stage.kind == StageKind::defence) return;
 
-    addTitle(hud, stageTitle(stage));
+    addTitle(hud, titleOf(stage));
     goalLabel_->setOpacity(0);
     if (stage.kind == StageKind::normal && stage.victory == VictoryCondition::kill && stage.victoryObject) {
         const std::string target = localized(stage.victoryObject->textId);

@@ -13,7 +13,7 @@ constexpr Vec2 lowOffset{0, 82};
 constexpr Vec2 textOffset{0, 2};
 constexpr float textSize = 26;
 constexpr float textWidth = 560;
-constexpr float textMargin = 20;
+constexpr float textMargin = 14;
 constexpr float fadeSeconds = 0.2f;
 constexpr float readingSeconds = 8;
 
