@@ -68,5 +68,26 @@ TEST(Launcher, PlaysInARealWindowWithoutAJniWarning) {
     EXPECT_THAT(output, Not(testing::ContainsRegex("WARNING|Warning|FATAL|Exception|[Mm]issing")));
 }
 
+TEST(Launcher, StartsAGameAndIsLeftThroughTheExitPopupOnTheNextLaunch) {
+    const VirtualDisplay display;
+    const std::string command = display.gameCommand("--language en --country US");
+    {
+        Process game(command);
+        ASSERT_TRUE(game.waitFor("intro ended")) << game.finish().output;
+        display.xdotool("mousemove 600 100 click --repeat 15 --delay 200 1");
+        ASSERT_TRUE(game.waitFor("scene entered 1")) << game.finish().output;
+    }
+
+    Process game(command);
+    ASSERT_TRUE(game.waitFor("intro ended")) << game.finish().output;
+    // The exit button, then "yes" where it lies over the gap between two slots. A click that comes early does no harm.
+    for (int attempt = 0; attempt < 100 && display.xdotool("search --class duskreaver").exitCode == 0; ++attempt) {
+        display.xdotool("mousemove 1158 40 click 1 sleep 0.4 mousemove 450 453 click 1 sleep 0.1");
+    }
+    const auto [exitCode, output] = game.finish();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(output, Not(testing::ContainsRegex("scene entered|WARNING|Warning|FATAL|Exception|[Mm]issing")));
+}
+
 }  // namespace
 }  // namespace dusk

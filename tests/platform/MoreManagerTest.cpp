@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
-#include "platform/MoreGamesServer.h"
+#include "support/MoreGamesServer.h"
 
 namespace dusk {
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/files/Files.h"
 #include "engine/sprites/Sprite.h"
 #include "framework/audio/ZoAudioEngine.h"
-#include "platform/MoreGamesServer.h"
 #include "platform/ServiceUrls.h"
 #include "platform/consent/AgreeManager.h"
 #include "platform/consent/ConsentFlow.h"
@@ -11,6 +10,7 @@
 #include "platform/consent/GdprManager.h"
 #include "platform/more/MoreScene.h"
 #include "support/GameTest.h"
+#include "support/MoreGamesServer.h"
 
 namespace dusk {
 namespace {

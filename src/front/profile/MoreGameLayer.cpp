@@ -17,8 +17,10 @@ MoreGameLayer* MoreGameLayer::create(const std::string& caption, Handler onYes, 
 
 bool MoreGameLayer::initWithCaption(const std::string& caption, Handler onYes, Handler onNo, Handler onMore) {
     ConfirmLayer::initWithCaption(caption, std::move(onYes), std::move(onNo));
-    addButton(menu_, localized("g_btn_moregames"), moreCaptionSize, ButtonPictures::pair("button_moregames"),
-              {panel_->getWidth() / 2, yesButton_->getPositionY()}, std::move(onMore));
+    auto* moreButton =
+        addButton(menu_, localized("g_btn_moregames"), moreCaptionSize, ButtonPictures::pair("button_moregames"),
+                  {panel_->getWidth() / 2, yesButton_->getPositionY()}, std::move(onMore));
+    moreButton->getLabel()->setHorizontalAlignment(TextHAlignment::center);
     return true;
 }
 

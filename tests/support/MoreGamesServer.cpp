@@ -1,4 +1,4 @@
-#include "platform/MoreGamesServer.h"
+#include "support/MoreGamesServer.h"
 
 #include "engine/files/Files.h"
 #include "engine/jni/Jni.h"
