@@ -37,17 +37,23 @@ struct RichHub {
 /// rasterised, which is when their pixels are decoded.
 void buildHub(benchmark::State& state) {
     RichHub game;
-    for (auto _ : state) {
+    const bool withPictures = state.range(0) != 0;
+    const auto enter = [&] {
         game.player.show(StatusScene::scene());
-        if (state.range(0)) game.player.look();
+        if (withPictures) game.player.look();
+    };
 
+    enter();  // The graphics driver compiles its shaders once in a run.
+    for (auto _ : state) {
         state.PauseTiming();
         game.leave();
-        if (state.range(0)) {
+        if (withPictures) {
             SpriteFrameCache::getInstance().clear();
             TextureCache::getInstance().removeUnusedTextures();
         }
         state.ResumeTiming();
+
+        enter();
     }
 }
 BENCHMARK(buildHub)->ArgName("withPictures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
