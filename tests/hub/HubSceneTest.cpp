@@ -1,11 +1,15 @@
+#include "engine/net/HttpClient.h"
 #include "engine/settings/SettingsStore.h"
+#include "framework/audio/ZoAudioEngine.h"
 #include "framework/transition/WyFadeTransition.h"
 #include "hub/items/ItemInvenNode.h"
 #include "hub/scene/TabMenuItem.h"
 #include "hub/shop/ShopLayer.h"
+#include "platform/more/MoreScene.h"
 #include "popup/CloseLayer.h"
 #include "state/save/GameDataManager.h"
 #include "support/HubTest.h"
+#include "support/MoreGamesServer.h"
 
 namespace dusk {
 namespace {
@@ -272,6 +276,24 @@ TEST_F(HubScene, MoreGamesOpensTheStoreWhileItsOwnPageIsNotReady) {
     tapAndSettle("g_btn_moregames");
     EXPECT_EQ(java.count(Message::openPublisherPage), 1);
     EXPECT_TRUE(takesInput());
+}
+
+TEST_F(HubScene, TheMoreGamesPageLeadsBackToAHubThatCanOpenItAgain) {
+    MoreGamesServer server;
+    server.startService(java);
+    while (!MoreManager::getInstance()->getIconlist() && !HttpClient::getInstance()->isIdle()) player.frames();
+    enterHub();
+    ZoAudioEngine::sharedEngine()->moveTo(player.scene());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        tapAndSettle("g_btn_moregames");
+        ASSERT_TRUE(player.findNode<MoreScene>());
+        EXPECT_EQ(audio.music, "");
+
+        backAndSettle();
+        ASSERT_TRUE(player.findNode<StatusScene>());
+        EXPECT_EQ(audio.music, "bgm_status.ogg");
+    }
 }
 
 }  // namespace

@@ -94,12 +94,6 @@ void loadAssets() {
     for (const char* sheet : sheets) loadSheet(sheet);
 }
 
-Scene* hubAfterMoreGames() {
-    Scene* scene = StatusScene::scene();
-    ZoAudioEngine::sharedEngine()->moveTo(scene);
-    return scene;
-}
-
 }  // namespace
 
 Scene* StatusScene::scene() {
@@ -245,7 +239,7 @@ void StatusScene::ReplaceMoreScene() {
     audio->removeFromParent();
     setStatusMenu(false);
     runAction(act::sequence({act::fadeOut(moreGamesFadeSeconds),
-                             [] { Director::getInstance().replaceScene(MoreScene::createScene(hubAfterMoreGames)); }}));
+                             [] { Director::getInstance().replaceScene(MoreScene::createScene(scene)); }}));
 }
 
 }  // namespace dusk
