@@ -1,6 +1,7 @@
 #include "platform/Achieve.h"
 
 #include "BuildSettings.h"
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "framework/settings/JsonText.h"
 
@@ -11,6 +12,8 @@ static_assert(buildSettings::achievementIds.size() == Achieve::count);
 static_assert(buildSettings::leaderboardIds.size() == LeaderBoard::count);
 
 Json::Value achieveJson;
+/// The file exists but could not be read, so it may hold counters that memory lacks.
+bool fileIsUnread = false;
 
 std::string filePath() {
     return files::writablePath("achieve");
@@ -61,17 +64,21 @@ bool Achieve::replaceCounters(std::string_view text) {
     auto parsed = parseJson(text);
     if (!parsed || !(parsed->isObject() || parsed->isNull())) return false;
     achieveJson = std::move(*parsed);
+    fileIsUnread = false;
     return true;
 }
 
 // The file's text is followed by one zero byte.
 
 void Achieve::LoadAchieveJson() {
-    if (const auto text = files::read(filePath())) replaceCounters(text->c_str());
+    const auto text = files::read(filePath());
+    fileIsUnread = !text && files::exists(filePath());
+    if (fileIsUnread) logError("Cannot read {}; this run leaves it as it is", filePath());
+    if (text) replaceCounters(text->c_str());
 }
 
 void Achieve::SaveAchieveJson() {
-    files::writeSafely(filePath(), countersText() + '\0');
+    if (!fileIsUnread) files::writeSafely(filePath(), countersText() + '\0');
 }
 
 std::string LeaderBoard::VarToStr(LEADERBOARD_TYPE type) {

@@ -61,7 +61,7 @@ public:
     /// Replaces all counters. Text that is neither a JSON object nor null is refused (false) and changes nothing.
     static bool replaceCounters(std::string_view text);
 
-    /// A missing or damaged file leaves the counters as they are.
+    /// A missing or damaged file leaves the counters. An unreadable one is not written until they are replaced.
     static void LoadAchieveJson();
     /// Writes with the safe write; a failure is logged and leaves the old file.
     static void SaveAchieveJson();

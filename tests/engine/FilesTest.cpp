@@ -35,6 +35,30 @@ TEST(Plist, KeepsKeyOrderAndAwkwardTextsThroughARoundTrip) {
     EXPECT_EQ(parsePlist(writePlist(root)), root);
 }
 
+TEST(Plist, IsWrittenWithTabsAndEndsWithoutALineBreak) {
+    PlistDict inner;
+    inner.set("n", "1");
+    PlistDict root;
+    root.set("list", PlistArray{inner, "", PlistArray{}});
+
+    EXPECT_EQ(writePlist(root), R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>list</key>
+	<array>
+		<dict>
+			<key>n</key>
+			<string>1</string>
+		</dict>
+		<string></string>
+		<array>
+		</array>
+	</array>
+</dict>
+</plist>)");
+}
+
 TEST(Plist, ReadsTypedLeavesAndGivesDefaultsForTheRest) {
     const PlistDict root = parsePlist(R"(<plist><dict> <key>n</key><integer>-4</integer> <key>r</key><real>0.5</real>
         <key>on</key><true/> <key>off</key><false/> <key>none</key><dict> </dict></dict></plist>)")

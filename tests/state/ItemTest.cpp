@@ -59,6 +59,30 @@ TEST_F(Items, EachEnchantGroupAddsSomeOfItsAttributes) {
     EXPECT_EQ(seen.size(), 1u + 3 + 2);
 }
 
+TEST_F(Items, TheOlderSaveFormTakesItsWholeEnchantmentAndTheValuesThatAreSet) {
+    ExItem::AttributeArray values{};
+    values[Stat::damage] = 12;
+    const ExItem staff(*Item::getItem("staff"), 0, Enchant::critical, values);
+
+    EXPECT_EQ(staff.baseAttributes, (StatMap{{Stat::damage, 12}}));
+    EXPECT_EQ(staff.subIconName, "subicon_critical.png");
+    ASSERT_EQ(staff.enchantChoices.size(), 1u);
+    EXPECT_EQ(staff.enchantChoices[0].attributes.size(), 3u);
+}
+
+TEST_F(Items, ASharedOutfitPassesOnAllButLifeAndDamage) {
+    ExItem* cap = gain("cap");
+    cap->baseAttributes = {{Stat::maxLife, 50}, {Stat::damage, 8}, {Stat::critRate, 0.5f}};
+    Inventory::Equipment worn{};
+    worn[Slot::head] = cap;
+    const float critRate = hero().stat(Stat::critRate);
+
+    hero().applyItemStat(worn, 0.5f);
+    EXPECT_FLOAT_EQ(hero().stat(Stat::critRate), critRate + 0.25f);
+    EXPECT_EQ(hero().stat(Stat::maxLife), 100);
+    EXPECT_EQ(hero().stat(Stat::damage), 10);
+}
+
 TEST_F(Items, NamesFollowTheLanguage) {
     const std::pair<Global::Type, const char*> cases[] = {
         {Global::en, "Staff Keen"}, {Global::ko, "Keen Staff"}, {Global::ja, "KeenStaff"}, {Global::zht, "KeenStaff"}};

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "engine/files/Files.h"
+#include "framework/settings/JsonText.h"
 
 namespace dusk {
 namespace {
@@ -89,6 +90,17 @@ TEST_F(Purchases, OneThatCouldNotBeRecordedOnAFullDiskIsStillCredited) {
     buy(1);
     succeed(1);
     EXPECT_EQ(hero().stat(Stat::cash), 500);
+}
+
+TEST_F(Purchases, TheLedgerFileListsTheStartedAndThePending) {
+    buy(1);
+    play(2);
+    buy(4);
+    java.answer(Answer::purchasePending, "order-7");
+
+    const auto expected = parseJson(R"({"normal": [{"slot": 0, "sku": 1, "orderId": ""}],
+                                        "pend": [{"slot": 2, "sku": 4, "orderId": "order-7"}]})");
+    EXPECT_EQ(readPlain("Restore"), expected.value().toStyledString());
 }
 
 TEST_F(Purchases, EntriesThatNameNoSlotAreIgnored) {

@@ -202,6 +202,22 @@ TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(readPlain("zoGameData0.dat.damaged"), sound);
 }
 
+TEST_F(Saves, CountersThatCannotBeReadAreOverwrittenOnlyByTheClouds) {
+    Achieve::setCounter("wins", 7);
+    Achieve::SaveAchieveJson();
+    const auto sound = readFile("achieve");
+
+    files::setOperationHook([](auto operation, auto&) { return operation != files::Operation::read; });
+    Achieve::LoadAchieveJson();
+    files::setOperationHook({});
+    Achieve::setCounter("wins", 1);
+    Achieve::SaveAchieveJson();
+    EXPECT_EQ(readFile("achieve"), sound);
+
+    java.answer(FakeJava::Answer::cloudSave, R"({}&^|DCV{"wins":9})");
+    EXPECT_THAT(*readFile("achieve"), HasSubstr("9"));
+}
+
 TEST_F(Saves, AFailedWriteSendsNothingAndIsMadeUpForByTheNextSave) {
     hero().calcGold(77);
     files::setOperationHook([](auto operation, auto&) { return operation != files::Operation::write; });

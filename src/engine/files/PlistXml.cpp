@@ -68,15 +68,15 @@ std::optional<PlistValue> readValue(pugi::xml_node element, int depth) {
 
 class Writer {
 public:
-    std::string document(const PlistDict& root) {
+    std::string convertPlistFromDictionary(const PlistDict& root) {
         text_ = prologue;
-        dict(root, 0);
+        convertPlistDictionary(root, 0);
         text_ += "</plist>";
         return std::move(text_);
     }
 
 private:
-    void dict(const PlistDict& entries, int depth) {
+    void convertPlistDictionary(const PlistDict& entries, int depth) {
         line("<dict>", depth);
         for (const auto& [key, entry] : entries) {
             leaf("key", key, depth + 1);
@@ -85,13 +85,16 @@ private:
         line("</dict>", depth);
     }
 
-    void value(const PlistValue& item, int depth) {
-        if (item.isDict()) return dict(item.asDict(), depth);
-        if (!item.isArray()) return leaf("string", item.asString(), depth);
-
+    void convertPlistArray(const PlistArray& elements, int depth) {
         line("<array>", depth);
-        for (const PlistValue& element : item.asArray()) value(element, depth + 1);
+        for (const PlistValue& element : elements) value(element, depth + 1);
         line("</array>", depth);
+    }
+
+    void value(const PlistValue& item, int depth) {
+        if (item.isDict()) return convertPlistDictionary(item.asDict(), depth);
+        if (item.isArray()) return convertPlistArray(item.asArray(), depth);
+        leaf("string", item.asString(), depth);
     }
 
     void line(std::string_view markup, int depth) { text_.append(depth, '\t').append(markup).append("\n"); }
@@ -135,7 +138,7 @@ std::optional<PlistDict> loadPlist(std::string_view name) {
 }
 
 std::string writePlist(const PlistDict& root) {
-    return Writer().document(root);
+    return Writer().convertPlistFromDictionary(root);
 }
 
 }  // namespace dusk

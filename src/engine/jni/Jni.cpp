@@ -35,7 +35,9 @@ LocalRef<jclass> findClass(JNIEnv* env, const char* name) {
 }
 
 LocalRef<jstring> toJava(JNIEnv* env, std::string_view text) {
-    const std::u16string utf16 = toUtf16(text);
+    // Kept between calls: a cloud save needs up to a megabyte, and fresh pages cost more than the conversion.
+    thread_local std::u16string utf16;
+    toUtf16(text, utf16);
     const auto* units = reinterpret_cast<const jchar*>(utf16.data());
     LocalRef<jstring> made(env->NewString(units, static_cast<jsize>(utf16.size())), {env});
     clearException(env);

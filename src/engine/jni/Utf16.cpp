@@ -78,28 +78,35 @@ bool isAscii(std::basic_string_view<Char> text) {
     return allBits < 0x80;
 }
 
-template <class Text, class View>
-Text copyUnits(View source) {
-    Text text(source.size(), 0);
+template <class View, class Text>
+void copyUnits(View source, Text& text) {
+    text.resize(source.size());
     std::ranges::copy(source, text.data());
-    return text;
 }
 
 }  // namespace
 
-std::u16string toUtf16(std::string_view utf8) {
-    if (isAscii(utf8)) return copyUnits<std::u16string>(utf8);
+void toUtf16(std::string_view utf8, std::u16string& utf16) {
+    if (isAscii(utf8)) return copyUnits(utf8, utf16);
 
-    std::u16string utf16;
+    utf16.clear();
     utf16.reserve(utf8.size());
     while (!utf8.empty()) append(utf16, takeCodePoint(utf8));
+}
+
+std::u16string toUtf16(std::string_view utf8) {
+    std::u16string utf16;
+    toUtf16(utf8, utf16);
     return utf16;
 }
 
 std::string toUtf8(std::u16string_view utf16) {
-    if (isAscii(utf16)) return copyUnits<std::string>(utf16);
-
     std::string utf8;
+    if (isAscii(utf16)) {
+        copyUnits(utf16, utf8);
+        return utf8;
+    }
+
     utf8.reserve(utf16.size());
     while (!utf16.empty()) append(utf8, takeCodePoint(utf16));
     return utf8;

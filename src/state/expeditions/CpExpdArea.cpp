@@ -18,8 +18,14 @@ namespace {
 using Kind = ExpdAreaRewardType::Kind;
 
 constexpr int minSynergies = 2;
+/// A draw stops this short of its count, so that rounding never carries it past the last choice.
+constexpr float drawMargin = 0.01f;
 constexpr int mostBonusPercent = 35;
 constexpr int leastBonusPercent = 25;
+
+int drawBelow(std::ptrdiff_t count) {
+    return toInt(random::unit() * (static_cast<float>(count) - drawMargin));
+}
 
 int drawAmount(const ExpdAreaRewardType& reward) {
     const double min = reward.minAmount;
@@ -93,10 +99,10 @@ void CpExpdArea::setRandomSynergy() {
     std::vector<const HiredExpd*> candidates;
     for (const auto& [word, trait] : HiredExpd::allHiredMap) candidates.push_back(&trait);
 
-    int wanted = minSynergies + random::below(maxSynergies - minSynergies + 1);
+    int wanted = minSynergies + drawBelow(maxSynergies - minSynergies + 1);
     int total = 0;
     while (wanted > 0 && !candidates.empty()) {
-        const auto drawn = candidates.begin() + random::below(std::ssize(candidates));
+        const auto drawn = candidates.begin() + drawBelow(std::ssize(candidates));
         const HiredExpd& trait = **drawn;
         candidates.erase(drawn);
 

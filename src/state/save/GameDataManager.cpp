@@ -10,8 +10,8 @@
 #include "framework/settings/WyStandardUserDefaults.h"
 #include "framework/settings/ZoUserDefault.h"
 #include "platform/QuorvelManager.h"
-#include "state/save/CloudSave.h"
 #include "state/save/SlotFormat.h"
+#include "state/save/StorageData.h"
 #include "world/World.h"
 
 namespace dusk {
@@ -131,7 +131,7 @@ bool GameDataManager::saveGameDataXML() {
     if (!World::get()->hero) return false;
 
     JsonStorage* store = JsonStorage::getInstance();
-    store->setInteger(CloudSave::saveCountKey, toInt(store->getInteger(CloudSave::saveCountKey) + 1.0));
+    store->setInteger(StorageData::saveCountKey, toInt(store->getInteger(StorageData::saveCountKey) + 1.0));
     saveGameToDict();
     return saveDictToFile();
 }

@@ -4,11 +4,14 @@
 #include "engine/files/Files.h"
 #include "framework/settings/JsonStorage.h"
 #include "platform/QuorvelManager.h"
-#include "state/save/CloudSave.h"
 #include "state/save/GameDataManager.h"
+#include "state/save/StorageData.h"
 
 namespace dusk {
 namespace {
+
+/// Ample for the markers, the JSON store and the counters that the bridge appends, so that the text is allocated once.
+constexpr std::size_t roomBesideSlots = std::size_t{32} * 1024;
 
 std::string parkedSavePath() {
     return files::writablePath("tempSave");
@@ -17,17 +20,21 @@ std::string parkedSavePath() {
 }  // namespace
 
 std::string GameDataManager::saveGameDataStorage() const {
+    std::size_t size = roomBesideSlots;
+    for (const SaveSlot& slot : slots_) size += slot.fileText().size();
+
     std::string text;
+    text.reserve(size);
     for (int slot = 0; slot < slotCount; ++slot) {
         const std::string& slotText = slots_[slot].fileText();
-        if (!slotText.empty()) text.append(slotText).append(CloudSave::marker(slot));
+        if (!slotText.empty()) text.append(slotText).append(StorageData::marker(slot));
     }
     text += JsonStorage::getInstance()->getJsonString();
     return text;
 }
 
 bool GameDataManager::loadGameDataStorage(const std::string& text) {
-    if (CloudSave::parse(text)) return files::writeSafely(parkedSavePath(), text);
+    if (StorageData::parse(text)) return files::writeSafely(parkedSavePath(), text);
 
     logError("Rejected a malformed cloud save");
     return false;
@@ -51,7 +58,7 @@ bool GameDataManager::convertStorageToData(std::string_view text) {
     const bool slotsWritten = writeUnsavedSlots();
     if (!store->SaveJson() || !slotsWritten) {
         // A save that counts 0 is always accepted: kept for another try, it would later undo newer progress.
-        return store->getInteger(CloudSave::saveCountKey) == 0;
+        return store->getInteger(StorageData::saveCountKey) == 0;
     }
 
     for (const SaveSlot& slot : slots_) {
@@ -61,11 +68,11 @@ bool GameDataManager::convertStorageToData(std::string_view text) {
 }
 
 bool GameDataManager::loadStorageToDict(std::string_view text) {
-    std::optional<CloudSave> save = CloudSave::parse(text);
+    std::optional<StorageData> save = StorageData::parse(text);
     if (!save) return false;
 
     JsonStorage* store = JsonStorage::getInstance();
-    const int localCount = store->getInteger(CloudSave::saveCountKey);
+    const int localCount = store->getInteger(StorageData::saveCountKey);
     if (save->saveCount != 0 && save->saveCount < localCount) return false;
 
     store->setRoot(std::move(save->store));

@@ -50,7 +50,8 @@ StatMap CostumeItem::reforgeData(float low, float high) const {
     if (!definition) return roll;
 
     const int heroLevel = World::get()->hero->level();
-    for (const auto& [attribute, range] : definition->ranges) {
+    for (const Stat::Att attribute : definition->attributeOrder) {
+        const ValueRange range = definition->ranges.at(attribute);
         roll[attribute] = unlockLevel(attribute) > heroLevel ? lockedRoll : rollBonus(attribute, range, low, high);
     }
     return roll;

@@ -1,11 +1,11 @@
-#include "state/save/CloudSave.h"
+#include "state/save/StorageData.h"
 
 #include "framework/settings/JsonText.h"
 
 namespace dusk {
 
-std::optional<CloudSave> CloudSave::parse(std::string_view text) {
-    CloudSave save;
+std::optional<StorageData> StorageData::parse(std::string_view text) {
+    StorageData save;
     for (int slot = 0; slot < GameDataManager::slotCount; ++slot) {
         const std::size_t end = text.find(marker(slot));
         if (end == text.npos) continue;
