@@ -56,7 +56,7 @@ void buildHub(benchmark::State& state) {
         enter();
     }
 }
-BENCHMARK(buildHub)->ArgName("withPictures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildHub)->ArgName("withPictures")->Arg(0)->Arg(1)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 /// One frame without rasterising, on the panel under that tab. The budget is 1 ms.
 void idleHubFrame(benchmark::State& state, const char* tab) {
