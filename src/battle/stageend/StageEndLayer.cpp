@@ -12,6 +12,7 @@
 namespace dusk {
 namespace {
 
+constexpr Vec2 portraitPosition{190, 370};  ///< beside the numbers, above the level
 constexpr Vec2 confirmFromBottomCenter{211.2f, 160};
 constexpr Vec2 popupFromBottomCenter{0, 320};
 constexpr int popupZ = 10;
@@ -61,7 +62,7 @@ bool StageEndLayer::initWithTarget(Handler onRetry, Handler onFirst, Handler onF
 void StageEndLayer::makePanel() {
     setPanel("stage_end_bg.png");
     panel_->setPosition(panel_->getCenter());
-    addSprite(panel_, "status_" + ZoAnimationManager::wornImageName("warlock") + ".png", panel_->getCenter());
+    addSprite(panel_, "status_" + ZoAnimationManager::wornImageName("warlock") + ".png", portraitPosition);
 }
 
 void StageEndLayer::setPopupWithStageEnd() {

@@ -57,7 +57,7 @@ AnimationSet* ZoAnimationManager::getAnimDictionaryByName(const std::string& nam
 ZoParticleSystem* ZoAnimationManager::getParticleSystemByName(const std::string& name, bool pooled) {
     preloadingParticle(name, pooled);
     const auto found = templates_.find(name);
-    if (found == templates_.end()) return nullptr;
+    if (found == templates_.end() || !found->second) return nullptr;
     return pooled ? pools_.at(name)->take() : found->second.get();
 }
 
@@ -121,12 +121,9 @@ void ZoAnimationManager::preloadingDictionary(Animation& animation, const PlistD
 
 void ZoAnimationManager::preloadingParticle(const std::string& name, bool pooled) {
     if (isTint(name)) return;
-    if (!templates_.contains(name)) {
-        ZoParticleSystem* dummy = ZoParticleSystem::createDummy(name);
-        if (!dummy) return;
-        templates_.emplace(name, dummy);
-    }
-    if (pooled && !pools_.contains(name)) pools_.emplace(name, EffectPool::create(*templates_.at(name)));
+    if (!templates_.contains(name)) templates_.emplace(name, ZoParticleSystem::createDummy(name));
+    ZoParticleSystem* prototype = templates_.at(name);
+    if (pooled && prototype && !pools_.contains(name)) pools_.emplace(name, EffectPool::create(*prototype));
 }
 
 void ZoAnimationManager::releaseUnusedAnimation() {

@@ -49,7 +49,7 @@ private:
     static void preloadingDictionary(Animation& animation, const PlistDict& frameSet, const std::string& imageName);
 
     std::map<std::string, RefPtr<AnimationSet>> sets_;
-    std::map<std::string, RefPtr<ZoParticleSystem>> templates_;
+    std::map<std::string, RefPtr<ZoParticleSystem>> templates_;  ///< null for a file that failed to load
     std::map<std::string, std::shared_ptr<EffectPool>> pools_;
 };
 
