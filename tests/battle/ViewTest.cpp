@@ -238,6 +238,11 @@ TEST_F(BattleView, AProjectileHandsItsEffectBackEvenWhenErasedInFlight) {
 
 TEST_F(BattleView, AProjectileWithoutItsEffectFileStillHits) {
     LogCapture log;
+    int attempts = 0;
+    files::setOperationHook([&](files::Operation, const std::string& path) {
+        attempts += path.ends_with("absent.plist");
+        return true;
+    });
     BaseObject::allBaseProjectileMap.at("darkBolt").effectFile = "absent.plist";
     enterEmptyField();
     GameObject& ogre = placeDummy("ogre", 500);
@@ -245,21 +250,23 @@ TEST_F(BattleView, AProjectileWithoutItsEffectFileStillHits) {
 
     EXPECT_LT(ogre.stat(Stat::life), ogre.stat(Stat::maxLife));
     EXPECT_TRUE(world.imageQueue.empty());
-    EXPECT_THAT(log.takeMissing(), testing::ElementsAre(testing::HasSubstr("absent.plist")));
+    EXPECT_EQ(attempts, 1);
+    files::setOperationHook({});
 }
 
-TEST_F(BattleView, PlaysAStageWithoutItsFilesOnceItIsSetUp) {
-    RecordingAudio::install(false);
+TEST_F(BattleView, ReadsNoFileDuringPlay) {
     hubGame::hireCompanions(2);
     enterBattle(4);
-    player.look();
-    files::setAssetFolder("/nonexistent");
-
+    std::vector<std::string> read;
+    files::setOperationHook([&](files::Operation operation, const std::string& path) {
+        if (operation == files::Operation::read) read.push_back(path);
+        return true;
+    });
     player.hold("sDarkBolt.png", 30);
-    for (const auto& [id, object] : world.objects) {
-        if (!object.isProjectile()) EXPECT_TRUE(shown(object).hasAnimation("idle")) << object.name;
-    }
+    files::setOperationHook({});
+
     EXPECT_GT(world.objects.size(), 4u);
+    EXPECT_THAT(read, testing::IsEmpty());
 }
 
 }  // namespace
