@@ -87,7 +87,7 @@ void fightOfSixty(benchmark::State& state, bool rasterising) {
 }
 
 void twentySeconds(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(measuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Iterations(measuredFrames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK_CAPTURE(fightOfSixty, ownWork, false)->Apply(twentySeconds);

@@ -35,6 +35,9 @@ public:
     void pushClip(const Rect& area);
     void popClip();
     void clear();
+    /// Joins each batch to an earlier one of its material wherever the picture stays the same: when nothing drawn
+    /// between them touches it, or all that does merely adds light as it does itself. Call it when all is added.
+    void mergeBatches();
 
     const std::vector<Batch>& batches() const { return batches_; }
     const std::vector<Quad>& quads() const { return quads_; }
@@ -46,6 +49,13 @@ public:
     Rect paintedArea(const Rect& canvas) const;
 
 private:
+    /// For `mergeBatches`: where a recorded batch draws, and the merged batch that it goes into.
+    struct Footprint {
+        Rect area;
+        size_t group = 0;
+    };
+
+    size_t findGroupFor(size_t index) const;
     Batch& openBatch(const Material& material);
     std::optional<Rect> currentClip() const;
 
@@ -53,6 +63,11 @@ private:
     std::vector<Batch> batches_;
     std::vector<Rect> clips_;
     bool lastBatchOpen_ = false;
+
+    // Working memory of `mergeBatches`.
+    std::vector<Footprint> footprints_;
+    std::vector<Batch> groups_;
+    std::vector<Quad> groupedQuads_;
 };
 
 }  // namespace dusk

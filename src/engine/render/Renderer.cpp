@@ -28,6 +28,7 @@ void Renderer::beginFrame(GLView& view) {
 }
 
 void Renderer::endFrame() {
+    frame_->mergeBatches();
     count(*frame_);
     if (GLView* view = std::exchange(view_, nullptr); view && rasterising_) {
         if (const auto target = view->target()) {
