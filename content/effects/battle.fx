@@ -1,12 +1,15 @@
 # The effects that the tables name. Those on a figure are centred about 40 pixels above its feet.
 
 # Projectiles
-for name,color,size in darkBoltTrail,violet+10,16 darkBlastTrail,magenta~violet,28 bloodShot,red,11 arcaneShot,ice~blue,15 \
+for name,color,size in bloodShot,red,11 arcaneShot,ice~blue,15 \
     holyShot,gold,13 venomShot,lime-15,13
   $name | missile $color $size
-fireShot | core fire 16 | tail fire 20 p_flame | trail orange width=14>2
-frostShot | core ice-15 14 | tail ice 14 p_snow | trail ice width=12>2
-arrowShot | emit p_dot ivory>ivory count=1 life=-1 size=11 | trail ivory width=5>1 points=6
+# The hero's own have a dark heart, so that they also show on sand and snow.
+for name,color,size in darkBoltTrail,violet+10,16 darkBlastTrail,magenta~violet,26
+  $name | missile $color $size | emit p_dot purple-35>purple-55 count=1 life=-0.3 size=${size*1.2}>${size*1.4} solid=1
+fireShot | core fire 24 | tail fire 24 p_flame | trail orange width=14>2
+frostShot | core ice-15 24 | tail ice 16 p_snow | trail ice width=12>2
+arrowShot face=1 | emit p_streak ivory>ivory count=2 life=-1 size=52 | trail ivory width=6>1 points=8
 darkWave flip=1 | emit p_slash violet+30>magenta count=2 life=-0.3 size=190>215 | \
     emit p_glow violet>purple/0 count=24 life=0.4 size=46>10 area=8,70 free=1
 darkBall | core violet 62 | emit p_dot ink>ink count=2 life=-0.4 size=104>116 solid=1 | orbit magenta 64 | tail purple 56

@@ -34,7 +34,7 @@ def tail color=violet size=30 texture=p_glow
   emit $texture $color+20>$color-20/0 count=24 life=0.35~0.1 size=${size*1.4}>4 area=${size/5} free=1
 
 def missile color=violet size=26
-  core $color $size | tail $color $size | trail $color+20 width=$size>2
+  core $color ${size*1.6} | tail $color ${size*1.7} | trail $color+20 width=${size*1.3}>3
 
 def flames color=fire size=30
   emit p_flame $color+45>$color-30/0 count=18 life=0.6~0.2 size=${size*1.3}>${size/2} area=${size*0.6},4 angle=90~10 speed=${size*2.6}~15

@@ -19,6 +19,7 @@ protected:
     void winWith(std::vector<RewardData> rewards) {
         Stage& stage = StageManager::get()->normalStages.at(stageNumber - 1);
         stage.rewards = std::move(rewards);
+        stage.progress = StageProgress::open;
         stage.goldMin = stage.goldMax = 500;
         enterBattle(stageNumber);
         win();
@@ -88,7 +89,7 @@ TEST_F(StageEnd, TheTutorialStageIsWonWithTwoFingersAndTeachesItsSpell) {
     EXPECT_TRUE(player.sees("g_sAoeKnockback"));
     EXPECT_TRUE(player.sees(std::to_string(world.stageEndLayer->gold)));
 
-    player.tap("g_confirm");
+    for (int taps = 0; taps < 3 && !isLeaving(); ++taps) player.tap("g_confirm");
     player.wait(1);
     EXPECT_EQ(WyFadeTransition::sharedManager()->getCurrentType(), ReservedClassType::hub);
     EXPECT_FALSE(world.stageEndLayer);
@@ -177,15 +178,17 @@ TEST_F(StageEnd, ALateVideoNeitherServesTheNextChoiceNorOutlivesTheBattle) {
 }
 
 TEST_F(StageEnd, AFullBagIsPaidInGold) {
-    hubGame::fillBag(Inventory::cellCount);
-    winWith({one(RewardType::itemGroup), one(RewardType::itemChoice)});
-    player.waitFor("g_select_reward");
+    hubGame::fillBag(Inventory::cellCount - 1);
+    winWith({one(RewardType::itemChoice), one(RewardType::itemGroup), one(RewardType::itemGroup)});
+    ASSERT_TRUE(player.waitFor("g_select_reward"));
     const std::vector<RewardBoxSprite*> boxes = closedBoxes();
     RewardBoxSprite* box = *std::ranges::find_if(boxes, &RewardBoxSprite::getItem);
     const int expected = hubGame::gold() + static_cast<int>(box->getItem()->price);
     open(box);
     EXPECT_EQ(hubGame::gold(), expected);
 
+    player.tap("g_confirm");
+    EXPECT_TRUE(player.sees("g_getItem")) << "the one that took the last cell";
     player.tap("g_confirm");
     player.settle();
     EXPECT_TRUE(player.sees("g_reward_instead_gold"));

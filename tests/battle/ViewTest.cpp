@@ -216,8 +216,8 @@ TEST_F(BattleView, GroundEffectsEndWithTheirObjectOrOnARetry) {
     player.frames();
     EXPECT_EQ(groundEffects(), 2);
 
-    battleGame::kill(zombie);
-    player.wait(8);
+    world.eraseObjectExceptHero();
+    player.wait(3);
     EXPECT_EQ(groundEffects(), 1);
     view->removeGroundEffect();
     EXPECT_EQ(groundEffects(), 0);

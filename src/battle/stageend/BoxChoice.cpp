@@ -22,6 +22,7 @@ constexpr float captionSize = 20;
 constexpr float confirmOffset = -211.2f;
 constexpr float againOffset = 168.96f;
 constexpr float againScale = 0.8f;
+constexpr float againCaptionShare = 0.8f;
 
 // Shares of the popup.
 constexpr float titleRow = 0.7f;
@@ -69,7 +70,7 @@ void BoxChoice::addButtons(Handler onConfirm) {
               });
     againButton_ = addButton(menu_, localized("g_reward_againchoice"), captionSize, ButtonPictures::set("button_large"),
                              middle + Vec2{againOffset, 0}, [this] { checkAgainItem(); });
-    againButton_->getLabel()->setContentDimension({againButton_->getWidth() * againScale, 0});
+    againButton_->getLabel()->fitInto({againButton_->getWidth() * againCaptionShare, againButton_->getHeight()});
     againButton_->setScale(againScale);
 }
 

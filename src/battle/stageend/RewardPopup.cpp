@@ -19,17 +19,17 @@ constexpr Vec2 titlePosition{0, 280};
 constexpr Vec2 iconPosition{-147.84f, 190};
 constexpr Vec2 namePosition{63.36f, 190};
 constexpr LabelStyle titleStyle{.size = 26, .box = {480, 40}};
-constexpr LabelStyle nameStyle{.size = 24, .box = {140, 48}};
-constexpr Size itemNameBox{295.68f, 60};
+constexpr float nameSize = 24;
+constexpr Size nameBox{295.68f, 60};
 constexpr Vec2 buttonShare{0.77f, 0.28f};
 constexpr float captionSize = 20;
 
-Node* makePopup(const char* titleId, Node* icon, const std::string& name, const LabelStyle& style, Handler onConfirm) {
+Node* makePopup(const char* titleId, Node* icon, const std::string& name, Color3 color, Handler onConfirm) {
     Sprite* popup = OpacitySprite::createWithSpriteFrameName("st_end_popup.png");
     const Vec2 origin = popup->pointAt(0.5f, 0);
     addLabel(popup, localized(titleId), origin + titlePosition, titleStyle);
     place(popup, icon, origin + iconPosition);
-    addLabel(popup, name, origin + namePosition, style);
+    addLabel(popup, name, origin + namePosition, {.size = nameSize, .color = color, .box = nameBox});
 
     Menu* menu = addMenu(popup);
     addButton(menu, localized("g_confirm"), captionSize, ButtonPictures::pair("button_small"),
@@ -44,18 +44,17 @@ Node* makePopup(const char* titleId, Node* icon, const std::string& name, const 
 
 Node* makeCompanionPopup(CpHiredMan& companion, Handler onConfirm) {
     const BaseObject* body = companion.definition->spawn.object;
-    return makePopup("g_getHiredMan", HireSprite::create(&companion), body ? localized(body->textId) : "", nameStyle,
+    return makePopup("g_getHiredMan", HireSprite::create(&companion), body ? localized(body->textId) : "", colors::white,
                      std::move(onConfirm));
 }
 
 Node* makeSpellPopup(const HeroSkill& spell, Handler onConfirm) {
     const std::string name = spell.skill ? localized(spell.skill->ranks.front().nameId) : "";
-    return makePopup("g_getSkill", SpellSprite::create(&spell), name, nameStyle, std::move(onConfirm));
+    return makePopup("g_getSkill", SpellSprite::create(&spell), name, colors::white, std::move(onConfirm));
 }
 
 Node* makeItemPopup(const ExItem& item, Handler onConfirm) {
-    const LabelStyle style{.size = nameStyle.size, .color = ItemRank::getItemColor(item.rank), .box = itemNameBox};
-    return makePopup("g_getItem", ItemSprite::createPicture(item), item.displayName, style, std::move(onConfirm));
+    return makePopup("g_getItem", ItemSprite::createPicture(item), item.displayName, ItemRank::getItemColor(item.rank), std::move(onConfirm));
 }
 
 }  // namespace dusk

@@ -7,6 +7,7 @@
 #include "engine/files/Plist.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "framework/GameContext.h"
 
 namespace dusk {
@@ -57,14 +58,19 @@ bool ZoBlade::initWithDictionary(const PlistDict& dictionary) {
     }
     setStyle(style);
     const std::string& textureFile = dictionary["textureFileName"].asString();
-    if (!textureFile.empty()) setTexture(TextureCache::getInstance().addImageIfPresent(textureFile));
+    // A loaded frame of that name comes first: the trail then shares a draw call with the particles around it.
+    if (const SpriteFrame* frame = SpriteFrameCache::getInstance().findFrame(textureFile)) {
+        setTexture(frame->getTexture(), frame->getTexRect());
+    } else if (!textureFile.empty()) {
+        setTexture(TextureCache::getInstance().addImageIfPresent(textureFile));
+    }
     return true;
 }
 
 ZoBlade* ZoBlade::clone() const {
     auto* copy = makeAutoreleased<ZoBlade>();
     copy->setStyle(style_);
-    copy->setTexture(texture_);
+    copy->setTexture(texture_, part_);
     copy->look_ = look_;
     copy->path_ = path_;
     copy->dimming_ = dimming_;
@@ -84,8 +90,9 @@ Texture* ZoBlade::getTexture() const {
     return texture_;
 }
 
-void ZoBlade::setTexture(Texture* texture) {
+void ZoBlade::setTexture(Texture* texture, const TexRect& part) {
     texture_ = texture;
+    part_ = part;
     updateBlendFunc();
 }
 
@@ -184,8 +191,9 @@ void ZoBlade::fLastMod(Vec2 lastBody, Vec2 tail) {
 
 void ZoBlade::addPair(Vec2 center, Vec2 direction, float width, float u, Color4 color) {
     const Vec2 side = direction.perpendicular() * (width / 2);
-    Color4Set(vertices_.emplace_back(Vertex{center + side, {u, 0}}).color, color);
-    Color4Set(vertices_.emplace_back(Vertex{center - side, {u, 1}}).color, color);
+    const float along = part_.left + u * (part_.right - part_.left);
+    Color4Set(vertices_.emplace_back(Vertex{center + side, {along, part_.top}}).color, color);
+    Color4Set(vertices_.emplace_back(Vertex{center - side, {along, part_.bottom}}).color, color);
 }
 
 void ZoBlade::Color4Set(Color4& vertexColor, Color4 color) const {

@@ -44,7 +44,7 @@ public:
     std::span<const Vertex> getVertices() const { return vertices_; }
 
     Texture* getTexture() const;
-    void setTexture(Texture* texture);
+    void setTexture(Texture* texture, const TexRect& part = {});
     BlendFunc getBlendFunc() const { return style_.blend; }
     void setBlendFunc(BlendFunc blend);
     bool isOpacityModifyRGB() const { return opacityModifyRGB_; }
@@ -72,6 +72,7 @@ private:
     BladePath path_;
     std::vector<Vertex> vertices_;
     RefPtr<Texture> texture_;
+    TexRect part_;
     bool opacityModifyRGB_ = false;
     bool dimming_ = false;
     bool alive_ = true;
