@@ -69,20 +69,22 @@ void fightOfSixty(benchmark::State& state, bool rasterising) {
     });
 
     std::vector<double> milliseconds;
-    size_t mostDrawCalls = 0;
+    std::vector<size_t> drawCalls;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         Director::getInstance().runFrame(Player::frameSeconds);
         if (rasterising) glFinish();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        mostDrawCalls = std::max(mostDrawCalls, Renderer::instance().stats().drawCalls);
+        drawCalls.push_back(Renderer::instance().stats().drawCalls);
     }
     files::setOperationHook({});
     Renderer::instance().setRasterising(false);
 
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["mostDrawCalls"] = static_cast<double>(mostDrawCalls);
+    std::sort(drawCalls.begin(), drawCalls.end());
+    state.counters["medianDrawCalls"] = static_cast<double>(drawCalls[drawCalls.size() / 2]);
+    state.counters["mostDrawCalls"] = static_cast<double>(drawCalls.back());
     state.counters["filesRead"] = reads;
 }
 

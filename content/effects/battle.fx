@@ -12,10 +12,10 @@ frostShot | core ice-15 24 | tail ice 16 p_snow | trail ice width=12>2
 arrowShot face=1 | emit p_streak ivory>ivory count=2 life=-1 size=52 | trail ivory width=6>1 points=8
 darkWave flip=1 | emit p_slash violet+30>magenta count=2 life=-0.3 size=190>215 | \
     emit p_glow violet>purple/0 count=24 life=0.4 size=46>10 area=8,70 free=1
-darkBall | core violet 62 | emit p_dot ink>ink count=2 life=-0.4 size=104>116 solid=1 | orbit magenta 64 | tail purple 56
+darkBall | core violet 78 | tail purple 56 | emit p_dot ink>ink count=2 life=-0.4 size=104>116 solid=1 | orbit magenta 64
 
 # Spells that stay where they were cast
-darkWall | emit p_flame violet+25>purple/0 count=44 life=0.7~0.2 size=58>24 area=20,58 angle=90~8 speed=90~20
+darkWall | emit p_flame violet-15/70>purple/0 count=44 life=0.7~0.2 size=58>24 area=20,58 angle=90~8 speed=90~20
 darkPool layer=-99 | circle violet 150 | emit p_bubble violet+30 count=14 life=1 size=10>28 area=110,30 angle=90 speed=34
 darkExplosion | explosion violet+10 120
 fireExplosion | explosion fire 90
@@ -41,10 +41,10 @@ stompWave layer=-99 | shockwave parchment 160 tilt=55 | puff ash 60
 # Until stopped, on a figure
 def overhead texture color
   emit p_dot black/0 count=1 life=-1 size=1
-  emit $texture $color+30>$color/0 count=5 life=1 size=22>14 at=0,76 radius=20 orbit=260 tilt=65
+  emit $texture $color+30>$color/0 count=4 life=1 size=28>18 at=0,74 radius=14 orbit=260
 stunStars | overhead p_star yellow
 sleepMark | overhead p_bubble ice
 fearMark | overhead p_skull violet+20
-curseAura | emit p_glow red>blood/0 count=8 life=0.7 size=20>8 area=20,26 angle=270 speed=36 gravity=0,-60
+curseAura | emit p_glow red>blood/0 count=12 life=0.7 size=40>16 area=22,30 angle=270 speed=36 gravity=0,-60
 shieldAura | emit p_bubble gold/70>gold/40 count=1 life=-0.8 size=118>126
-rageAura layer=-1 | flames red 32
+rageAura layer=-1 | flames red 56

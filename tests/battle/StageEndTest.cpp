@@ -89,7 +89,9 @@ TEST_F(StageEnd, TheTutorialStageIsWonWithTwoFingersAndTeachesItsSpell) {
     EXPECT_TRUE(player.sees("g_sAoeKnockback"));
     EXPECT_TRUE(player.sees(std::to_string(world.stageEndLayer->gold)));
 
-    for (int taps = 0; taps < 3 && !isLeaving(); ++taps) player.tap("g_confirm");
+    player.tap("g_confirm");
+    open(closedBoxes().at(0));
+    player.tap("g_confirm");
     player.wait(1);
     EXPECT_EQ(WyFadeTransition::sharedManager()->getCurrentType(), ReservedClassType::hub);
     EXPECT_FALSE(world.stageEndLayer);

@@ -254,6 +254,23 @@ TEST_F(BattleView, AProjectileWithoutItsEffectFileStillHits) {
     files::setOperationHook({});
 }
 
+TEST_F(BattleView, DrawsABoltWithItsTrailBetweenTheFighters) {
+    enterEmptyField();
+    battleGame::place("swordsman", 420, 520, 0);
+    placeDummy("ogre", 640);
+    player.wait(3);
+    const Image before = player.look();
+
+    player.press("sDarkBolt.png");
+    ASSERT_TRUE(player.waitUntil([&] { return findProjectile() && findProjectile()->stat(Stat::x) > 400; }, 2));
+    const Vec2 bolt = shown(*findProjectile()).convertToWorldSpace({});
+    const Image during = player.screenshot("mid_fight");
+
+    EXPECT_NEAR(bolt.y, shown(hero()).getPositionY(), 20) << "it flies at the height of the caster's middle";
+    const int behind = toInt(bolt.x) - 40, row = during.height() - toInt(bolt.y);
+    EXPECT_GT(during.at(behind, row).b, before.at(behind, row).b + 40);
+}
+
 TEST_F(BattleView, ReadsNoFileDuringPlay) {
     hubGame::hireCompanions(2);
     enterBattle(4);

@@ -84,6 +84,22 @@ TEST_F(Drawing, KeepsTheOrderAndBatchesRunsOfOneMaterial) {
     EXPECT_EQ(stats().drawCalls, 3u);
 }
 
+TEST_F(Drawing, JoinsRunsOfOneMaterialOnlyPastWhatTheyDoNotTouch) {
+    constexpr BlendFunc light = BlendFunc::additive();
+    add("red", {20, 20});
+    add("green", {20, 20})->setBlendFunc(light);
+    add("red", {80, 20});
+    add("green", {80, 20})->setBlendFunc(light);
+    canvas.shoot();
+    EXPECT_EQ(stats().drawCalls, 2u);
+    EXPECT_EQ(canvas.pixel({80, 20}), (Color4{255, 255, 0, 255}));
+
+    add("red", {85, 20});
+    canvas.shoot();
+    EXPECT_EQ(stats().drawCalls, 3u);
+    EXPECT_EQ(canvas.pixel({80, 20}), red);
+}
+
 TEST_F(Drawing, BlendsPremultipliedPicturesWithTintAndOpacity) {
     for (const float x : {20.f, 50.f, 80.f, 110.f}) add("red", {x, 20});
     add("glass", {20, 20});

@@ -24,7 +24,8 @@ struct RenderStats {
 };
 
 /// Collects what the nodes draw between `beginFrame` and `endFrame`, then rasterises it in that order, with one draw
-/// call for each run of quads of equal material. All positions are design pixels. Without a GL context it logs why,
+/// call for each run of quads of equal material; runs are joined where that changes no pixel.
+/// All positions are design pixels. Without a GL context it logs why,
 /// once, and rasterises nothing.
 class Renderer {
 public:
