@@ -44,8 +44,8 @@ Node* makePopup(const char* titleId, Node* icon, const std::string& name, Color3
 
 Node* makeCompanionPopup(CpHiredMan& companion, Handler onConfirm) {
     const BaseObject* body = companion.definition->spawn.object;
-    return makePopup("g_getHiredMan", HireSprite::create(&companion), body ? localized(body->textId) : "", colors::white,
-                     std::move(onConfirm));
+    return makePopup("g_getHiredMan", HireSprite::create(&companion), body ? localized(body->textId) : "",
+                     colors::white, std::move(onConfirm));
 }
 
 Node* makeSpellPopup(const HeroSkill& spell, Handler onConfirm) {
@@ -54,7 +54,8 @@ Node* makeSpellPopup(const HeroSkill& spell, Handler onConfirm) {
 }
 
 Node* makeItemPopup(const ExItem& item, Handler onConfirm) {
-    return makePopup("g_getItem", ItemSprite::createPicture(item), item.displayName, ItemRank::getItemColor(item.rank), std::move(onConfirm));
+    return makePopup("g_getItem", ItemSprite::createPicture(item), item.displayName, ItemRank::getItemColor(item.rank),
+                     std::move(onConfirm));
 }
 
 }  // namespace dusk
