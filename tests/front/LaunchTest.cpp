@@ -174,6 +174,43 @@ TEST(Launch, KeepsTheSoundSwitchesOfTheHub) {
     });
 }
 
+TEST(Launch, KeepsTheControlsOfThePauseMenuForTheirSlot) {
+    const auto pause = [](FrontGame& game) {
+        game.player.settle();
+        game.player.back();
+        game.player.settle();
+    };
+    const auto dotsOnTheRight = [](FrontGame& game) {
+        return std::ranges::count_if(game.player.findAll("radio_button.png"),
+                                     [](const Node* dot) { return dot->getWorldBoundingBox().minX() > 600; });
+    };
+    launch([&] {
+        FrontGame game;
+        game.start();
+        game.tapTitle();
+        const float padX = game.player.find("st_start_touch_pad.png")->getPositionX();
+        pause(game);
+        for (Node* radio : game.player.findAll("radio_button_frame.png")) {
+            if (radio->getWorldBoundingBox().minX() > 600) game.player.tap(radio);
+        }
+        EXPECT_GT(game.player.find("st_start_touch_pad.png")->getPositionX(), padX);
+    });
+    for (const int slot : {0, 1}) {
+        launch([&] {
+            FrontGame game;
+            game.start();
+            game.tapTitle();
+            saves().selectSlot(slot);
+            saves().deleteDictAndFile(slot);  // straight into a battle, with the slot's settings kept
+            game.player.tap("g_gameStart");
+            ASSERT_EQ(game.arrive(), ReservedClassType::battle);
+            pause(game);
+            ASSERT_TRUE(game.player.sees("g_controller"));
+            EXPECT_EQ(dotsOnTheRight(game), slot == 0 ? 2 : 0);
+        });
+    }
+}
+
 TEST(Launch, KeepsASupportRewardAndIgnoresOneThatComesAfterTheHub) {
     install();
     launch([] {

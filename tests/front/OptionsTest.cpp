@@ -6,6 +6,7 @@
 #include "front/options/GoogleOptionLayer.h"
 #include "front/options/IngameOptionLayer.h"
 #include "front/options/MainOptionLayer.h"
+#include "front/options/OptionLayer.h"
 #include "state/PlayerInfo.h"
 #include "state/save/GameDataManager.h"
 #include "support/HubGame.h"
@@ -161,12 +162,10 @@ TEST_F(Options, StoreTheControlsAndTellTheHud) {
 
     menu = openPauseMenu();
     EXPECT_TRUE(isChosen(0, 1) && isChosen(1, 1));
-    menu->getSimpleConfig()->setHud(
-        {.setPadFixed = [this](bool fixed) { calls.emplace_back(fixed ? "fixed" : "free"); },
-         .refreshPadPos = [this] { calls.emplace_back("refresh"); }});
+    menu->getSimpleConfig()->setControlsCallback([this] { calls.emplace_back("refresh"); });
     player.tap(dotArea(0, 0).center());
     player.tap(dotArea(1, 0).center());
-    EXPECT_THAT(calls, ElementsAre("free", "refresh", "refresh"));
+    EXPECT_THAT(calls, ElementsAre("refresh", "refresh"));
     EXPECT_EQ(player.findAll("radio_button.png").size(), 2u);
     EXPECT_FALSE(WyStandardUserDefaults::getBoolForKey("controllerType"));
 }
@@ -218,6 +217,23 @@ TEST_F(Options, OfferToSignOutOnlyWhileSignedIn) {
         player.tap("gamecenter_" + button + "_en.png");
     for (const Type type : {Type::showAchievements, Type::showLeaderboards, Type::signOut})
         EXPECT_EQ(java.count(type), 1);
+}
+
+TEST_F(Options, OnASinglePageSlideTheVolumesAndOpenTheHelp) {
+    open(OptionLayer::create(noting("close")));
+    const Node* musicTrack = player.findAll("slider_frame_bar.png").back();
+    player.drag(musicTrack, musicTrack->convertToWorldSpace(musicTrack->pointAt(0.25f, 3)));
+    EXPECT_NEAR(Audio::get().musicVolume(), 0.25f, 0.01f);
+    EXPECT_NEAR(java.preferences["VolumeBGM"].asFloat(), 0.25f, 0.01f);
+    player.tap(dotArea(0, 1).center());
+    EXPECT_TRUE(WyStandardUserDefaults::getBoolForKey("controllerType"));
+    player.screenshot("options-single");
+
+    player.tap("g_option_help");
+    player.settle();
+    player.tap(musicTrack);
+    EXPECT_TRUE(player.sees("help_1.png"));
+    EXPECT_NEAR(Audio::get().musicVolume(), 0.25f, 0.01f);
 }
 
 TEST_F(Options, HaveTheirTextsAndPicturesInEveryScript) {

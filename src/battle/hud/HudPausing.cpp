@@ -37,7 +37,7 @@ void ControllerLayer::buildMenus() {
               {winSize().width - pauseButtonFromRight, pauseButtonY}, onMenu, ClickSound::none);
 
     ingameMenu_ = IngameOptionLayer::create(localized("g_pause"), onMenu, onRetry, onReturn);
-    ingameMenu_->getSimpleConfig()->setHud({.setPadFixed = {}, .refreshPadPos = [this] { refreshPadPos(); }});
+    ingameMenu_->getSimpleConfig()->setControlsCallback([this] { refreshPadPos(); });
     returnConfirmation_ = ConfirmLayer::create(
         localized(dungeon ? "g_stop_game_question" : "g_exit"), [this] { backToWorldMap(); }, onReturn);
     retryConfirmation_ = ConfirmLayer::create(

@@ -3,6 +3,7 @@
 #include "data/DataReader.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "framework/Layout.h"
 #include "framework/settings/ZoUserDefault.h"
 #include "framework/widgets/SprFrameUtill.h"
@@ -59,6 +60,10 @@ bool IntroScene::init() {
 
     runAfter(beforeLoading, [this] { makeInitScene(); });
     return true;
+}
+
+void IntroScene::menuCloseCallback() {
+    Director::getInstance().end();
 }
 
 void IntroScene::makeInitScene() {

@@ -13,6 +13,9 @@ public:
     static Scene* scene();
     bool init() override;
 
+    /// Ends the application. The intro has no control that calls it.
+    static void menuCloseCallback();
+
 private:
     void makeInitScene();
 

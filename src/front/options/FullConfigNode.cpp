@@ -3,6 +3,7 @@
 #include "framework/settings/WyStandardUserDefaults.h"
 #include "front/options/LocalPictures.h"
 #include "front/options/MainOptionLayer.h"
+#include "front/options/Version.h"
 #include "platform/QuorvelManager.h"
 #include "platform/consent/GdprManager.h"
 #include "state/PlayerInfo.h"
@@ -22,7 +23,6 @@ constexpr Vec2 sharePlace{0.63f, 0.3f};
 constexpr Vec2 gdprPlace{0.5f, 0.19f};
 constexpr Vec2 versionPlace{0.5f, 0.08f};
 
-constexpr const char* version = "1.2.0 Ver";
 constexpr Vec2 versionOffset{0, 10};
 constexpr LabelStyle versionStyle{.size = 18, .box = {105.6f, 0}};
 
@@ -52,7 +52,7 @@ FullConfigNode* FullConfigNode::create(MainOptionLayer* owner) {
 bool FullConfigNode::initWithPanel(MainOptionLayer* owner) {
     init(owner);
     Node* page = addPage();
-    addLabel(page, version, onPanel(versionPlace) + versionOffset, versionStyle);
+    addLabel(page, versionText, onPanel(versionPlace) + versionOffset, versionStyle);
 
     menu_ = addMenu(page);
     addSoundSwitches(menu_, soundY);

@@ -47,10 +47,7 @@ void IngameOptionLayer::changeManualConfig() {
 
 void IngameOptionLayer::onTouchesBegan(Touches touches) {
     if (!isVisible() || getCurrentConfig() != simpleNode_.get()) return;
-    for (const Touch& touch : touches) {
-        simpleNode_->checkControllerType(touch.location);
-        simpleNode_->checkPadPositionType(touch.location);
-    }
+    for (const Touch& touch : touches) simpleNode_->touchControls(touch.location);
 }
 
 }  // namespace dusk

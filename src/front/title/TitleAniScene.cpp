@@ -130,14 +130,22 @@ void TitleAniScene::zivedudAni() {
 }
 
 void TitleAniScene::crystalAni() {
-    const ActionPtr bobbing = forever({moveBy(bobSeconds, {0, bobHeight}), moveBy(bobSeconds, {0, -bobHeight})});
-    crystal_->runAction(sequence({delay(crystalAppears.start), spawn({fadeIn(crystalAppears.seconds), bobbing})}));
+    crystal_->runAction(sequence({delay(crystalAppears.start), fadeIn(crystalAppears.seconds)}));
+    crystal_->runAfter(crystalAppears.start, [this] { crystalSubAni(); });
+}
+
+void TitleAniScene::crystalSubAni() {
+    crystal_->runAction(forever({moveBy(bobSeconds, {0, bobHeight}), moveBy(bobSeconds, {0, -bobHeight})}));
 }
 
 void TitleAniScene::charsAni() {
     const auto [start, seconds] = characterAppears;
-    character_->runAction(
-        sequence({delay(start), show(), spawn({tintTo(seconds, colors::white), scaleTo(seconds, 1)})}));
+    character_->runAfter(start, [this] { charsSubAni(); });
+    character_->runAction(sequence({delay(start), spawn({tintTo(seconds, colors::white), scaleTo(seconds, 1)})}));
+}
+
+void TitleAniScene::charsSubAni() {
+    character_->setVisible(true);
 }
 
 void TitleAniScene::gravemothAni() {
@@ -150,8 +158,13 @@ void TitleAniScene::brindlaxAni() {
 
 void TitleAniScene::lightAni() {
     const Timed spreading = sineIn(scaleTo(lightSpreads.seconds, lightEndScale.x, lightEndScale.y));
-    light_->runAction(sequence({delay(lightSpreads.start), show(), spreading}));
+    light_->runAfter(lightSpreads.start, [this] { lightSubAni(); });
+    light_->runAction(sequence({delay(lightSpreads.start), spreading}));
     light_->runAction(sequence({delay(lightFades.start), fadeOut(lightFades.seconds)}));
+}
+
+void TitleAniScene::lightSubAni() {
+    light_->setVisible(true);
 }
 
 void TitleAniScene::onTouchesEnded(Touches) {

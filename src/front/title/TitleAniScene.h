@@ -23,10 +23,13 @@ private:
 
     void zivedudAni();
     void crystalAni();
+    void crystalSubAni();
     void charsAni();
+    void charsSubAni();
     void gravemothAni();
     void brindlaxAni();
     void lightAni();
+    void lightSubAni();
     void labelView() { prompt_->setVisible(true); }
 
     RefPtr<Node> background_;
