@@ -241,7 +241,8 @@ void DataReader::loadBaseSkill() {
         readPresentation(row, rank);
         readPrice(row, rank);
         readUse(row, rank);
-        readTargeting(row, rank, PendingLinks::get().skillRanks.emplace_back(&skill, rankIndex));
+        readTargeting(row, rank,
+                      PendingLinks::get().skillRanks.emplace_back(PendingLinks::SkillRank{&skill, rankIndex}));
         readSearches(row, rank);
         readElements(row, rank);
         readEffects(row, rank, rankIndex);
