@@ -2,6 +2,7 @@
 #include "engine/core/Format.h"
 #include "state/talents/TalentTree.h"
 #include "support/HubTest.h"
+#include "world/World.h"
 
 namespace dusk {
 namespace {
@@ -28,7 +29,7 @@ protected:
     static float maxLife() { return hubGame::hero().stat(Stat::maxLife); }
 };
 
-TEST_F(TalentPage, AChoiceIsFeltOnLeavingAndSurvivesARestart) {
+TEST_F(TalentPage, AChoiceIsFeltOnLeavingAndInABattleAfterARestart) {
     openAtLevel(10);
     const float plainLife = maxLife();
     learn("pLifeUp", 3);
@@ -45,6 +46,10 @@ TEST_F(TalentPage, AChoiceIsFeltOnLeavingAndSurvivesARestart) {
     EXPECT_TRUE(player.sees(std::to_string(static_cast<int>(trainedLife))));
 
     reloadFromDisk();
+    World& world = *World::get();
+    world.setTutorialWorld();
+    world.update(Player::frameSeconds);
+    ASSERT_TRUE(world.isRunning());
     EXPECT_EQ(maxLife(), trainedLife);
 }
 
