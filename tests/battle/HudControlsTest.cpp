@@ -96,10 +96,10 @@ TEST_F(HudControls, TheDesktopKeysLandOnEveryKindOfPadAndOnEveryButton) {
         }
     }
     for (int slot = 0; slot < GameObject::spellSlotCount; ++slot) {
-        player.press(skillButton(slot), 2 + slot);
+        player.press(skillButton(slot), 2);
         ASSERT_TRUE(world.pressedSkill);
         EXPECT_EQ(world.pressedSkill->baseSkill->name, spells[slot]);
-        player.cancel(2 + slot);
+        player.cancel(2);
         EXPECT_FALSE(world.pressedSkill);
     }
 }

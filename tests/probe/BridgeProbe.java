@@ -10,6 +10,7 @@ import java.nio.file.Path;
 final class BridgeProbe {
     private static final int KEY_W = 26;
     private static final int KEY_RIGHT = 79;
+    private static final int KEY_1 = 30;
     private static final int KEY_7 = 36;
 
     private BridgeProbe() {}
@@ -51,7 +52,7 @@ final class BridgeProbe {
     private static void pressKeys(Preferences preferences) {
         KeyMap keys = new KeyMap(preferences);
         Engine.nativeRunFrame();
-        for (int change : new int[] {KEY_RIGHT, KEY_7, KEY_W, -KEY_RIGHT, -KEY_7, -KEY_W}) {
+        for (int change : new int[] {KEY_RIGHT, KEY_7, KEY_W, -KEY_RIGHT, KEY_1, -KEY_1, -KEY_7, -KEY_W}) {
             keys.apply(change);
             Engine.nativeRunFrame();
         }

@@ -96,6 +96,10 @@ public:
     void backToWorldMapWithClear();
     void toTheNextStage();
 
+    /// No button leads to these: the in-game menu shows the manual itself, and every way out ends in the hub.
+    void toggleManual() {}
+    void clearToMain() {}
+
 private:
     static constexpr float noWait = -1;
 

@@ -29,10 +29,12 @@ final class KeyMap {
     private static final float SKILL_Y = 67;
 
     private static final int PAD_FINGER = 1;
-    private static final int FIRST_SKILL_FINGER = 2;
+    private static final int SKILL_FINGER = 2;
+    private static final int NO_SKILL = -1;
 
     private final Preferences preferences;
     private final BitSet held = new BitSet();
+    private int activeSkill = NO_SKILL;
     private int padDx;
     private int padDy;
 
@@ -52,9 +54,16 @@ final class KeyMap {
         else steer(axis(LEFT, RIGHT), axis(DOWN, UP));
     }
 
-    private static void pressSkill(int skill, boolean down) {
-        int phase = down ? Engine.TOUCH_BEGAN : Engine.TOUCH_CANCELLED;
-        Engine.nativeTouch(phase, FIRST_SKILL_FINGER + skill, FIRST_SKILL_X + SKILL_SPACING * skill, SKILL_Y);
+    /** The battle follows one finger on the buttons, so the newest key wins; an older one goes on after it. */
+    private void pressSkill(int skill, boolean down) {
+        if (down == (skill == activeSkill)) return;
+        if (activeSkill != NO_SKILL) touchSkill(Engine.TOUCH_CANCELLED);
+        activeSkill = down ? skill : held.get(KEY_1, KEY_1 + SKILL_COUNT).nextSetBit(0);
+        if (activeSkill != NO_SKILL) touchSkill(Engine.TOUCH_BEGAN);
+    }
+
+    private void touchSkill(int phase) {
+        Engine.nativeTouch(phase, SKILL_FINGER, FIRST_SKILL_X + SKILL_SPACING * activeSkill, SKILL_Y);
     }
 
     /** Every new direction is a new touch, since a floating pad adds up the moves of one. */
