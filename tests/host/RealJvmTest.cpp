@@ -100,8 +100,8 @@ TEST(RealJvm, TurnsKeysIntoFingers) {
               "down 1131,67\n"                                // and 7
               "cancel 253,125\ndown 133,125\nmove 218,210\n"  // and up
               "cancel 218,210\ndown 133,125\nmove 133,245\n"  // right released
-              "cancel 1131,67\ndown 555,67\n"  // 1 takes over from 7
-              "cancel 555,67\ndown 1131,67\n"  // and hands back
+              "cancel 1131,67\ndown 555,67\n"                 // 1 takes over from 7
+              "cancel 555,67\ndown 1131,67\n"                 // and hands back
               "cancel 1131,67\ncancel 133,245\n");
 }
 
