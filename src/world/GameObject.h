@@ -162,7 +162,7 @@ public:
     void stopResource(ObjectCondition::Type condition, bool send);
     /// The newest record of a condition fires first.
     void addConditionSkill(ObjectCondition::Type condition, const ExObjectConditionSkill& record);
-    void removeConditionSkills(const ExSkillEffect* grantedBy);
+    void removeConditionSkills(ObjectCondition::Type condition, const ExSkillEffect* grantedBy);
 
     // Owning skills.
 
@@ -244,7 +244,7 @@ public:
     void registerObserver(ObjectObserver::Type kind, ObjectObserver* observer);
     void removeObserver(ObjectObserver::Type kind, ObjectObserver* observer);
     void sendObserverMessage(ObjectObserver::Type kind, int message);
-    bool hasObserver(ObjectObserver::Type kind) const;
+    bool hasObserver(ObjectObserver::Type kind) const { return observerCounts_[kind] > 0; }
 
     // The hero's belongings. An operation on an item that is null or not his is refused.
 
@@ -303,6 +303,11 @@ public:
     /// `noCostume` when he wears none.
     int getEquippedCostumeIdx() const;
 
+    // What the hero owns.
+    Inventory inventory;
+    std::array<HeroSkill*, spellSlotCount> spellSlots{};
+    std::vector<CostumeItem> costumes;
+
     // Who it is and where it came from.
     const int id;
     const BaseObject* const prototype;
@@ -328,11 +333,6 @@ public:
     float rushAngle = 0;
     int rushImageType = 0;       ///< The `ChangeImageType` of the skill that makes it dash; 0 for none.
     FieldPoint spectacleOffset;  ///< Where one shot of a volley is drawn, relative to its position.
-
-    // What the hero owns.
-    Inventory inventory;
-    std::array<HeroSkill*, spellSlotCount> spellSlots{};
-    std::vector<CostumeItem> costumes;
 
     // What the HUD asks of the hero.
     bool padActive = false;
@@ -464,6 +464,7 @@ private:
     void addCostumeEffect(const CostumeItem& costume);
 
     std::vector<Registration> observers_;
+    std::array<int, ObjectObserver::typeCount> observerCounts_{};  ///< Saves each step a look into `observers_`.
     std::vector<RunningSkill> runningSkills_;
     std::map<ObjectCondition::Type, ConditionSkills> conditionSkills_;
     std::map<int, float> globalCoolEnds_;  ///< By group.

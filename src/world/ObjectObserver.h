@@ -13,6 +13,7 @@ public:
         skills = 1,  ///< The hero's skills have been rebuilt.
         image = 2,  ///< The message is the `ChangeImageType` to play. An object stands still until it has one of these.
     };
+    static constexpr int typeCount = 3;
 
     virtual ~ObjectObserver() = default;
     virtual void receiveMessage(Type type, GameObject* object, int message) = 0;

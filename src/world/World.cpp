@@ -62,7 +62,9 @@ void World::update(float dt) {
 }
 
 void World::regenerate() {
-    for (auto& [id, object] : objects) object.regenLifeMana();
+    for (std::size_t id = 0; id < turns_.size(); ++id) {
+        if (GameObject* object = activeObject(id)) object->regenLifeMana();
+    }
 }
 
 void World::step() {

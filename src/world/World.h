@@ -204,6 +204,10 @@ private:
     void finishFrame();
     void settle(WorldState outcome);
 
+    /// Null for a free id, and for a spent projectile that is not yet due to leave.
+    GameObject* activeObject(std::size_t id) const {
+        return gameTime < turns_[id].restsUntil ? nullptr : turns_[id].object;
+    }
     GameObject& addObject(const BaseObject& prototype);
     ObjectPosition eraseObject(ObjectPosition position);
     void dropOrphanedImages();

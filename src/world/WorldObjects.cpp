@@ -62,8 +62,8 @@ void World::updateAndSpreadGameObject() {
     bool erased = false;
     // Objects that are made on the way step too, if their id is still ahead.
     for (int id = 0; id < std::ssize(turns_); ++id) {
-        GameObject* object = turns_[id].object;
-        if (!object || gameTime < turns_[id].restsUntil) continue;
+        GameObject* object = activeObject(id);
+        if (!object) continue;
         if (!object->update()) {
             eraseObject(objects.find(id));
             erased = true;

@@ -2,20 +2,20 @@
 
 #include <string_view>
 
-#include "world/TableBattle.h"
+#include "support/BattleTest.h"
 
 namespace dusk {
 
-/// A battle of two: the hero at (200, 400), and within his reach a dummy.
-class Duel : public TableBattle {
+/// A battle of two: the hero at (200, 400) with 100 life, and within his reach a dummy with 1000 that does nothing.
+class Duel : public BattleTest {
 protected:
     /// Loads `tables`, to which the test has added its skills and effects.
     void startDuel() {
         tables.stage(1, {{"victory", "killNum:1000000"}});
-        load();
-        play(stages.normalStages.front());
+        tables.object("hero01", "type=hero");
+        tables.object("dummy", "speed=0, lifeFactor=10");
+        start();
         hero().setStat(Stat::x, 200);
-        world.changeObjectGrid(&hero());
         foe = &addFoe(260);
     }
 

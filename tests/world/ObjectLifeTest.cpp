@@ -159,11 +159,12 @@ TEST_F(ObjectLife, AKillRaisesConditionsOnBothSides) {
     EXPECT_THAT(world.soundQueue, testing::ElementsAre("kill.ogg", "meKill.ogg", "dead.ogg", "mourn.ogg", "cheer.ogg"));
 }
 
-TEST_F(ObjectLife, DeathEndsEffectsButTheKillingBlowStillThrowsTheBody) {
+TEST_F(ObjectLife, DeathEndsAllButPassiveEffectsAndOnlyWhatFollowsItThrowsTheBody) {
     tables.effect("pTough", "type=passive, aim=haste, value=1");
     tables.effect("eSlow", "type=duration, aim=speedMod, valuePart=multiple, value=0.5, durationTime=9");
-    tables.effect("eKill", "value=500");
     tables.effect("eThrow", "type=duration, aim=knockBack, value=1, durationTime=1");
+    tables.effect("eKill", "value=500");
+    tables.effect("eKillAndThrow", "value=500, children=hit:eThrow:target");
     tables.skill("sSmash", "sureHit=true, effects=eKill eThrow");
     tables.object("orc", "passives=pTough");
     start();
@@ -176,7 +177,13 @@ TEST_F(ObjectLife, DeathEndsEffectsButTheKillingBlowStillThrowsTheBody) {
     EXPECT_TRUE(orc.isDead());
     EXPECT_EQ(orc.stat(Stat::speed), 100);
     EXPECT_EQ(orc.stat(Stat::haste), 1);
-    EXPECT_GT(orc.stat(Stat::x), 520);
+    EXPECT_EQ(orc.stat(Stat::x), 500);
+
+    GameObject& thrown = place("orc", 1, 700);
+    apply("eKillAndThrow", hero(), thrown);
+    step(3);
+    EXPECT_TRUE(thrown.isDead());
+    EXPECT_GT(thrown.stat(Stat::x), 720);
 }
 
 TEST_F(ObjectLife, ALinkedConditionEffectLastsWhileItsConditionHolds) {

@@ -130,5 +130,20 @@ TEST_F(ObjectStore, CrowdedMoversOfOneSideDriftApartUntilTheyHaveRoom) {
     EXPECT_EQ(otherSide.stat(Stat::y), 405);
 }
 
+TEST_F(ObjectStore, AMoverIsLinkedToTheLowestOneInReachWhereverTheyStand) {
+    start();
+    GameObject& mover = place("dummy", 1, 800);
+    GameObject& lower = place("dummy", 1, 800);
+    GameObject& nearer = place("dummy", 1, 800);
+    for (float x = -100; x < 6000; x += 7) {
+        for (const float side : {-13.0f, 13.0f}) {
+            mover.spreadPartner = nullptr;
+            World::SpreadCandidates movers = {{{x, 402}, &nearer}, {{x + side, 401}, &lower}, {{x, 400}, &mover}};
+            world.setSpreadObject(movers);
+            ASSERT_EQ(mover.spreadPartner, &lower) << x << " " << side;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dusk

@@ -7,7 +7,9 @@
 #include "state/companions/HiredManManager.h"
 #include "state/items/ExItemManager.h"
 #include "state/save/GameDataManager.h"
-#include "world/TableBattle.h"
+#include "support/BattleTest.h"
+#include "support/FakeJava.h"
+#include "world/stage/StageManager.h"
 #include "world/stage/StageResult.h"
 
 namespace dusk {
@@ -15,7 +17,7 @@ namespace {
 
 using Message = FakeJava::Type;
 
-class Rewards : public TableBattle {
+class Rewards : public BattleTest {
 protected:
     Rewards() {
         tables.item("sword").itemGroup("loot");
@@ -46,6 +48,8 @@ protected:
     static int itemsInExistence() { return static_cast<int>(ExItemManager::get().items().size()); }
 
     StageResult result;
+    FakeJava java;
+    StageManager& stages = *StageManager::get();
 };
 
 TEST_F(Rewards, AFirstClearGivesEverythingAndARepeatOnlyWhatRepeats) {
@@ -56,7 +60,7 @@ TEST_F(Rewards, AFirstClearGivesEverythingAndARepeatOnlyWhatRepeats) {
                      {"goldMin", 100},
                      {"goldMax", 200}});
     tables.stage(2);
-    load();
+    loadTables();
     hero().setStat(Stat::bonusGoldMod, 1.5f);
 
     win(stages.normalStages[0], 20);
@@ -86,7 +90,7 @@ TEST_F(Rewards, AFirstClearGivesEverythingAndARepeatOnlyWhatRepeats) {
 
 TEST_F(Rewards, MilestonesOfTheFirstWorldsAreSentOnce) {
     for (int number = 1; number <= 24; ++number) tables.stage(number);
-    load();
+    loadTables();
     const auto sent = [&](const std::string& event) {
         return std::ranges::count(java.sent(Message::timedAnalyticsEvent), event,
                                   [](const auto& message) { return message.texts.front(); });
@@ -112,7 +116,7 @@ TEST_F(Rewards, MilestonesOfTheFirstWorldsAreSentOnce) {
 TEST_F(Rewards, DungeonsAndDefencesKeepTheirRecords) {
     for (int number = 1; number <= 240; ++number) tables.dungeon(number);
     for (int number = 1; number <= 60; ++number) tables.defence(number);
-    load();
+    loadTables();
 
     const struct {
         int floor, continuePoint, current, best;
@@ -136,7 +140,7 @@ TEST_F(Rewards, DungeonsAndDefencesKeepTheirRecords) {
 }
 
 TEST_F(Rewards, WhatDoesNotFitTheBagIsPaidAsGoldWithOrWithoutAScreen) {
-    load();
+    loadTables();
     leaveFreeCells(2);
     const int price = static_cast<int>(hero().inventory.items().front()->price);
 
@@ -154,7 +158,7 @@ TEST_F(Rewards, WhatDoesNotFitTheBagIsPaidAsGoldWithOrWithoutAScreen) {
 }
 
 TEST_F(Rewards, AChoiceSometimesHoldsCashAndOnlyTheChosenItemStays) {
-    load();
+    loadTables();
     int cashBoxes = 0;
     for (int round = 0; round < 300; ++round) {
         world.rewardItemChoice(loot(), 1);

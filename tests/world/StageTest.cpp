@@ -1,12 +1,14 @@
 #include <set>
 
 #include "state/companions/HiredManManager.h"
-#include "world/TableBattle.h"
+#include "support/BattleTest.h"
+#include "support/FakeJava.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk {
 namespace {
 
-class Stages : public TableBattle {
+class Stages : public BattleTest {
 protected:
     Stages() {
         tables.effect("eBite", {{"minValue", "[me.damage]"}});
@@ -19,7 +21,7 @@ protected:
     }
 
     void playFirst(StageKind kind) {
-        load();
+        loadTables();
         play(stages.stagesOf(kind).front());
     }
 
@@ -47,6 +49,9 @@ protected:
             "sDoom",
             {{"rangeType", "myRange"}, {"range", 2000}, {"targetNum", 99}, {"sureHit", "true"}, {"effects", "eDoom"}});
     }
+
+    FakeJava java;
+    StageManager& stages = *StageManager::get();
 };
 
 TEST_F(Stages, EveryKindAndVictoryConditionCanBeWon) {
@@ -62,7 +67,7 @@ TEST_F(Stages, EveryKindAndVictoryConditionCanBeWon) {
         .dungeon(2, withBoss)
         .dungeon(3, {{"victory", "killGrade:40"}, {"minions", "rat:1"}, {"minionCount", 1}});
     tables.defenceWave(1, {{"object", "wolf"}, {"count", 2}}).defence(1);
-    load();
+    loadTables();
     stages.dungeonFloors[2].victory = VictoryCondition::killGrade;
 
     for (const StageKind kind : {StageKind::normal, StageKind::dungeon, StageKind::defence}) {
@@ -109,7 +114,7 @@ TEST_F(Stages, ARatePlacementKeepsToItsMaximumAndRefillsIt) {
 
 TEST_F(Stages, AFractionOfAMonsterIsTheChanceOfOneMore) {
     tables.stage(1, {{"victory", "killNum:99"}}, {"d:1:rat=2.25;0"});
-    load();
+    loadTables();
 
     int total = 0;
     for (int i = 0; i < 400; ++i) {
@@ -149,7 +154,7 @@ TEST_F(Stages, TriggersWakeTheirPlacementsAndAreArmedAgainOnARestart) {
     tables.stage(1, {{"victory", "killNum:99"}},
                  {"a:1:ogre:400'200", "a:1:ogre:500'200", "t:ogre:lifePer:0.5", "c:1:rat=1:0", "t", "t:ogre:die:2",
                   "c:1:bat=1:0", "t"});
-    load();
+    loadTables();
 
     for (int round = 0; round < 2; ++round) {
         play(stages.normalStages.front());
@@ -186,7 +191,7 @@ TEST_F(Stages, EachFallenCrystalOfADungeonWakesMoreMonsters) {
 
 TEST_F(Stages, ADungeonWithoutABossHasABloodCrystalAndNoTwoCrystalsOnOneSpot) {
     tables.dungeon(1, {{"minions", "rat:1"}, {"elites", "bat:1"}, {"minionCount", 4}, {"eliteCount", 4}});
-    load();
+    loadTables();
 
     for (int round = 0; round < 20; ++round) {
         play(stages.dungeonFloors.front());
@@ -237,7 +242,7 @@ TEST_F(Stages, WhatTheTablesLackIsReportedAndSkipped) {
     tables.defenceWave(1, {{"object", "rat"}}).defenceWave(2, {{"object", "nobody"}});
     tables.defence(1, {{"wave1", 2}, {"wave2", 3}});
     tables.dungeon(1, {{"minions", "nobody:1"}, {"bosses", "ogre:1"}, {"eliteCount", 1}, {"bossCount", 1}});
-    load();
+    loadTables();
 
     play(stages.defenceStages.front());
     EXPECT_EQ(log.count("skips wave group"), 2);
@@ -257,7 +262,7 @@ TEST_F(Stages, ACompanionJoinsOnItsScheduleWithItsUpgradesAndOptions) {
     tables.companion("squire", {{"hired", "true"}, {"interval", 20}, {"maxAlive", 2}});
     tables.companion("wolf", {{"hired", "true"}});
     tables.stage(1, {{"victory", "killNum:99"}});
-    load();
+    loadTables();
     CpHiredMan& squire = HiredManManager::get().companions().front();
     ASSERT_TRUE(HiredManManager::get().equip(&squire, 0));
     squire.rolledValues = {{Stat::statmaxLife, 0.5f}, {Stat::statdamage, 0.25f}};

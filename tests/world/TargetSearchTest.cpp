@@ -146,6 +146,8 @@ TEST_F(TargetSearching, TheTargetingCellNarrowsWhomASkillMayHit) {
         {"enemy lifeRateBelow:0.5", {"hurt"}},
         {"enemy effect:eMark", {"marked"}},
         {"enemy dispel", {"stunned"}},
+        {"enemy @building @projectile", {"tower"}},
+        {"enemy @projectile @building", {}},
         {"enemy onlyObject:hurt", {"hurt"}},
         {"enemy exceptObject:hurt -building", {"marked", "stunned"}},
     };

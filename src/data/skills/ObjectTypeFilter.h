@@ -8,11 +8,16 @@ namespace dusk {
 class ObjectTypeFilter {
 public:
     void addExcept(GameObjectType::Type type) { except_ |= bit(type); }
-    void addOnly(GameObjectType::Type type) { only_ |= bit(type); }
+    void addOnly(GameObjectType::Type type) {
+        if (!hasOnly()) firstOnly_ = type;
+        only_ |= bit(type);
+    }
 
     bool isExcepted(GameObjectType::Type type) const { return (except_ & bit(type)) != 0; }
     bool hasOnly() const { return only_ != 0; }
     bool isOnly(GameObjectType::Type type) const { return (only_ & bit(type)) != 0; }
+    /// The "only" type that was named first; `none` when there are none.
+    GameObjectType::Type firstOnly() const { return firstOnly_; }
 
     /// The "only" types decide when there are any; otherwise every type passes that is not excepted.
     bool accepts(GameObjectType::Type type) const { return hasOnly() ? isOnly(type) : !isExcepted(type); }
@@ -22,6 +27,7 @@ private:
 
     unsigned except_ = 0;
     unsigned only_ = 0;
+    GameObjectType::Type firstOnly_ = GameObjectType::none;
 };
 
 }  // namespace dusk

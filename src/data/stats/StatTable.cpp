@@ -16,8 +16,30 @@ constexpr float smallestSpeedFactor = 0.0001f;
 
 }  // namespace
 
-StatTable::StatTable() {
-    for (int attribute = 0; attribute < Stat::max; ++attribute) values_[attribute] = Values(Stat::Att(attribute));
+float StatTable::getStatValue(Stat::Att attribute, ValuesType::Type part) const {
+    if (!holds(attribute)) return 0;
+    const int number = recordNumbers_[attribute];
+    return number != 0 ? records_[number - 1].getValue(part) : Values().getValue(part);
+}
+
+template <class Operation>
+void StatTable::edit(Stat::Att attribute, Operation operation) {
+    std::uint8_t& number = recordNumbers_[attribute];
+    if (number == 0) {
+        records_.emplace_back(attribute);
+        number = static_cast<std::uint8_t>(records_.size());
+    }
+    Values& record = records_[number - 1];
+    operation(record);
+    totals_[attribute] = record.total();
+}
+
+void StatTable::setPart(Stat::Att attribute, ValuesType::Type part, float value) {
+    edit(attribute, [&](Values& values) { values.setValue(part, value); });
+}
+
+void StatTable::addToPart(Stat::Att attribute, ValuesType::Type part, float amount) {
+    edit(attribute, [&](Values& values) { values.addValue(part, amount); });
 }
 
 template <class Operation>
@@ -29,7 +51,7 @@ void StatTable::apply(Stat::Att attribute, Operation operation) {
     if (attribute == Stat::magical) reached = magicalDamage;
 
     contribute(attribute, withdraw);
-    for (const Stat::Att each : reached) operation(values_[each]);
+    for (const Stat::Att each : reached) edit(each, operation);
     contribute(attribute, deposit);
 
     if (attribute == Stat::mana || attribute == Stat::maxMana || attribute == Stat::maxManaMod) {
@@ -61,9 +83,9 @@ void StatTable::resetStatValue(Stat::Att attribute, const ExSkillEffect* effect)
 
 /// Withdraws or deposits the attribute's share in the attributes that are derived from it.
 void StatTable::contribute(Stat::Att attribute, float sign) {
-    const float share = sign * values_[attribute].total();
-    const auto modify = [&](Stat::Att derived) { values_[derived].addValue(ValuesType::multipleByAdd, share); };
-    const auto boost = [&](Stat::Att derived) { values_[derived].addValue(ValuesType::multiple, share); };
+    const float share = sign * totals_[attribute];
+    const auto modify = [&](Stat::Att derived) { addToPart(derived, ValuesType::multipleByAdd, share); };
+    const auto boost = [&](Stat::Att derived) { addToPart(derived, ValuesType::multiple, share); };
 
     switch (attribute) {
         case Stat::maxLife:
@@ -95,31 +117,30 @@ void StatTable::contribute(Stat::Att attribute, float sign) {
 
 void StatTable::contributeBloodBonus(float sign) {
     const float rate = getStatValue(Stat::maxLifeBloodDam);
-    if (rate > 0) values_[Stat::blood].addValue(ValuesType::add, sign * rate * getStatValue(Stat::maxLife));
+    if (rate > 0) addToPart(Stat::blood, ValuesType::add, sign * rate * getStatValue(Stat::maxLife));
 }
 
 void StatTable::contributeManaReduction(float sign) {
     const float rate = getStatValue(Stat::hasteManaReduce);
     const float divisor = 1 + rate * getStatValue(Stat::haste);
-    if (rate > 0 && divisor != 0) values_[Stat::manaReduceRate].addValue(ValuesType::add, sign * (1 - 1 / divisor));
+    if (rate > 0 && divisor != 0) addToPart(Stat::manaReduceRate, ValuesType::add, sign * (1 - 1 / divisor));
 }
 
 /// `speedMod` is 0 on most objects, so a factor on it (a slow, a rush) has to reach `speed` by itself.
 void StatTable::contributeSpeedFactor(float sign) {
     const float factor = getStatValue(Stat::speedMod, ValuesType::multiple);
-    Values& speed = values_[Stat::speed];
     if (factor < smallestSpeedFactor) {
-        speed.addValue(ValuesType::multipleByAdd, -sign);
+        addToPart(Stat::speed, ValuesType::multipleByAdd, -sign);
     } else {
-        const float multiple = speed.getValue(ValuesType::multiple);
-        speed.setValue(ValuesType::multiple, sign == deposit ? multiple * factor : multiple / factor);
+        const float multiple = getStatValue(Stat::speed, ValuesType::multiple);
+        setPart(Stat::speed, ValuesType::multiple, sign == deposit ? multiple * factor : multiple / factor);
     }
 }
 
 void StatTable::updatePool(Stat::Att current, Stat::Att maximum, Stat::Att rate) {
     const float limit = getStatValue(maximum);
-    if (getStatValue(current) > limit) values_[current].setValue(ValuesType::base, limit);
-    values_[rate].setValue(ValuesType::base, limit == 0 ? 0 : getStatValue(current) / limit);
+    if (getStatValue(current) > limit) setPart(current, ValuesType::base, limit);
+    setPart(rate, ValuesType::base, limit == 0 ? 0 : getStatValue(current) / limit);
 }
 
 }  // namespace dusk

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "data/stats/Values.h"
 
@@ -16,15 +18,9 @@ namespace dusk {
 /// - `life` and `mana` stay at or below their maximum, and `lifeRate` and `manaRate` follow them.
 class StatTable {
 public:
-    StatTable();
-
     /// The attribute's total; 0 for one outside the table.
-    float getStatValue(Stat::Att attribute) const { return holds(attribute) ? values_[attribute].total() : 0.0f; }
-    float getStatValue(Stat::Att attribute, ValuesType::Type part) const {
-        return holds(attribute) ? values_[attribute].getValue(part) : 0.0f;
-    }
-    /// The attribute must be below `Stat::max`.
-    const Values& values(Stat::Att attribute) const { return values_[attribute]; }
+    float getStatValue(Stat::Att attribute) const { return holds(attribute) ? totals_[attribute] : 0.0f; }
+    float getStatValue(Stat::Att attribute, ValuesType::Type part) const;
 
     void setStatValue(Stat::Att attribute, ValuesType::Type part, float value);
     void addStatValue(Stat::Att attribute, ValuesType::Type part, float amount);
@@ -37,13 +33,23 @@ public:
 private:
     template <class Operation>
     void apply(Stat::Att attribute, Operation operation);
+    /// Runs an operation on one attribute's record alone.
+    template <class Operation>
+    void edit(Stat::Att attribute, Operation operation);
+    void setPart(Stat::Att attribute, ValuesType::Type part, float value);
+    void addToPart(Stat::Att attribute, ValuesType::Type part, float amount);
     void contribute(Stat::Att attribute, float sign);
     void contributeBloodBonus(float sign);
     void contributeManaReduction(float sign);
     void contributeSpeedFactor(float sign);
     void updatePool(Stat::Att current, Stat::Att maximum, Stat::Att rate);
 
-    std::array<Values, Stat::max> values_;
+    // A battle reads totals far more often than it writes, and most attributes of an object are never written. So the
+    // totals lie side by side, and an attribute gets its record only with its first change.
+    std::array<float, Stat::max> totals_{};
+    std::array<std::uint8_t, Stat::max> recordNumbers_{};  ///< Counted from 1; 0 for an attribute without a record.
+    std::vector<Values> records_;
+    static_assert(Stat::max <= UINT8_MAX);
 };
 
 }  // namespace dusk

@@ -50,7 +50,7 @@ private:
 
     std::array<float, ValuesType::total + 1> parts_ = {0, 0, 1, 0, 0, 0};
     Stat::Att attribute_ = Stat::none;
-    // Null while there are none. An object has 247 of these records, and nearly all are never overridden.
+    // Null while there are none. Nearly all records are never overridden.
     std::unique_ptr<std::vector<Override>> overrides_;
 };
 

@@ -108,12 +108,15 @@ void ExSkillEffect::setReserveChildSkill(ChildCondition::Type condition) {
 void ExSkillEffect::addObjectConditionSkill() {
     cp.rank.conditionChildren.forEach([this](ObjectCondition::Type condition, const ChildSkill& entry) {
         const ExChildSkill child = ExChildSkill::resolve(*caster, entry);
-        if (child.isResolved()) target->addConditionSkill(condition, {child, this, nullptr});
+        if (!child.isResolved()) return;
+        target->addConditionSkill(condition, {child, this, nullptr});
+        conditionLinks.push_back(condition);
     });
 }
 
 void ExSkillEffect::removeObjectConditionSkill() {
-    target->removeConditionSkills(this);
+    for (const ObjectCondition::Type condition : conditionLinks) target->removeConditionSkills(condition, this);
+    conditionLinks.clear();
 }
 
 void ExSkillEffect::parentChildProcessBeforeDelete() {

@@ -108,7 +108,8 @@ public:
     Link<GameObject> valueContext;  ///< The third object of value expressions, when not the target.
     Link<ExBaseSkill> skill;
     Link<ExSkillEffect> parent;
-    LinkList<ExSkillEffect> children;  ///< Kept only by a passive, whose children end with it.
+    LinkList<ExSkillEffect> children;                   ///< Kept only by a passive, whose children end with it.
+    std::vector<ObjectCondition::Type> conditionLinks;  ///< The target's conditions that it has put triggers on.
     CpSkillEffect cp;
 
     bool begun = false;

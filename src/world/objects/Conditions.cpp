@@ -109,16 +109,15 @@ void GameObject::addConditionSkill(ObjectCondition::Type condition, const ExObje
     records.insert(records.begin(), std::make_shared<ExObjectConditionSkill>(record));
 }
 
-void GameObject::removeConditionSkills(const ExSkillEffect* grantedBy) {
-    for (auto& [condition, records] : conditionSkills_) {
-        for (const auto& record : records) {
-            if (record->grantedBy != grantedBy) continue;
-            // With its record gone, nothing could end a linked instance any more.
-            if (record->created) record->created->reserveDelete();
-            record->grantedBy = nullptr;
-        }
-        std::erase_if(records, [](const auto& record) { return !record->grantedBy; });
+void GameObject::removeConditionSkills(ObjectCondition::Type condition, const ExSkillEffect* grantedBy) {
+    ConditionSkills& records = conditionSkills_[condition];
+    for (const auto& record : records) {
+        if (record->grantedBy != grantedBy) continue;
+        // With its record gone, nothing could end a linked instance any more.
+        if (record->created) record->created->reserveDelete();
+        record->grantedBy = nullptr;
     }
+    std::erase_if(records, [](const auto& record) { return !record->grantedBy; });
 }
 
 void GameObject::playResource(ObjectCondition::Type condition) {

@@ -214,10 +214,11 @@ void GameObject::resetBattleProgress() {
 
 void GameObject::registerObserver(ObjectObserver::Type kind, ObjectObserver* observer) {
     observers_.push_back({kind, observer});
+    ++observerCounts_[kind];
 }
 
 void GameObject::removeObserver(ObjectObserver::Type kind, ObjectObserver* observer) {
-    std::erase(observers_, Registration{kind, observer});
+    observerCounts_[kind] -= static_cast<int>(std::erase(observers_, Registration{kind, observer}));
 }
 
 void GameObject::sendObserverMessage(ObjectObserver::Type kind, int message) {
@@ -226,11 +227,6 @@ void GameObject::sendObserverMessage(ObjectObserver::Type kind, int message) {
         if (entry.kind != kind || std::find(observers_.begin(), observers_.end(), entry) == observers_.end()) continue;
         entry.observer->receiveMessage(kind, this, message);
     }
-}
-
-bool GameObject::hasObserver(ObjectObserver::Type kind) const {
-    return std::any_of(observers_.begin(), observers_.end(),
-                       [kind](const Registration& entry) { return entry.kind == kind; });
 }
 
 }  // namespace dusk

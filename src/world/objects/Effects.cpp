@@ -182,8 +182,7 @@ void GameObject::deleteAllExSkillEffect() {
 }
 
 void GameObject::deleteAllExSkillEffectExceptPassive() {
-    // An effect that has yet to begin decides for itself: the knock-back of a killing blow still throws the body.
-    effects.endIf([](const ExSkillEffect& effect) { return effect.begun && !effect.isPassive(); });
+    effects.endIf([](const ExSkillEffect& effect) { return !effect.isPassive(); });
 }
 
 }  // namespace dusk

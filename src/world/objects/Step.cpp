@@ -71,7 +71,8 @@ void GameObject::updateFlight() {
     if (isProjectile() || stat(Stat::fly) == 0) return;
 
     if (!isDead()) {
-        setStat(Stat::z, std::min(stat(Stat::z) + climbPerStep, stat(Stat::fly)));
+        const float height = stat(Stat::z);
+        if (height < stat(Stat::fly)) setStat(Stat::z, std::min(height + climbPerStep, stat(Stat::fly)));
     } else if (has(Stat::z)) {
         setStat(Stat::speedZ, stat(Stat::speedZ) - gravityPerStep);
         setStat(Stat::z, std::max(stat(Stat::z) + stat(Stat::speedZ), 0.f));

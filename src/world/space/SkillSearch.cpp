@@ -46,7 +46,7 @@ std::vector<GameObject*> SkillSearch::run() const {
     const std::optional<Area> reached = area();
     if (!reached) return {};
 
-    const bool againstProjectiles = skill.rank.objectTypes.isOnly(GameObjectType::projectile);
+    const bool againstProjectiles = skill.rank.objectTypes.firstOnly() == GameObjectType::projectile;
     std::vector<GameObject*> found = againstProjectiles ? incomingProjectiles() : getSkillObjectVectorWithIdx(*reached);
 
     const float minRange = caster.isProjectile() ? 0 : std::max(element(SkillElement::minRange), 0.f);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Saturate.h"
 #include "world/World.h"
 
 namespace dusk {
@@ -26,22 +29,60 @@ void settleHere(GameObject& object) {
     object.setStat(Stat::targetY, object.stat(Stat::y));
 }
 
+/// Movers in order of y, chained by narrow strips of x so that each is compared only with its neighbours, however long
+/// the field is.
+class Crowd {
+public:
+    explicit Crowd(const World::SpreadCandidates& movers)
+        : movers_(movers), none_(movers.size()), nextInStrip_(movers.size()), firstInStrip_(stripCount, none_) {
+        for (std::size_t i = movers.size(); i-- > 0;) nextInStrip_[i] = std::exchange(firstInStrip_[stripOf(i)], i);
+    }
+
+    /// Takes out the mover at `index`, which must be the first one left, and answers the first of the others that is
+    /// within its reach; null when it has room.
+    GameObject* takeAndFindNeighbour(std::size_t index) {
+        const int strip = stripOf(index);
+        firstInStrip_[strip] = nextInStrip_[index];
+
+        const FieldPoint position = movers_[index].position;
+        const float reach = movers_[index].object->spreadReach();
+        std::size_t found = none_;
+        for (int near = strip - 1; near <= strip + 1; ++near) {
+            for (std::size_t i = firstInStrip_[near]; i < found; i = nextInStrip_[i]) {
+                if (movers_[i].position.y - position.y > reach) break;
+                if (squaredDistance(position, movers_[i].position) < reach * reach) found = i;
+            }
+        }
+        return found == none_ ? nullptr : movers_[found].object;
+    }
+
+private:
+    static constexpr float stripWidth = 4 * longestReach;
+    static constexpr int stripCount = 96;
+
+    /// The outermost strips stay empty, so that every mover has one on either side.
+    int stripOf(std::size_t index) const {
+        return std::clamp(toInt(movers_[index].position.x / stripWidth), 1, stripCount - 2);
+    }
+
+    const World::SpreadCandidates& movers_;
+    const std::size_t none_;
+    std::vector<std::size_t> nextInStrip_;
+    std::vector<std::size_t> firstInStrip_;
+};
+
 }  // namespace
 
 void World::setSpreadObject(SpreadCandidates& candidates) {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Mover& a, const Mover& b) { return a.position.y < b.position.y; });
 
-    for (auto mover = candidates.begin(); mover != candidates.end(); ++mover) {
-        const float reach = mover->object->spreadReach();
-        for (auto next = mover + 1; next != candidates.end(); ++next) {
-            if (next->position.y - mover->position.y > reach) break;
-            if (squaredDistance(mover->position, next->position) >= reach * reach) continue;
-
-            mover->object->spreadPartner = next->object;
-            next->object->spreadPartner = mover->object;
-            break;
-        }
+    Crowd crowd(candidates);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        GameObject* const neighbour = crowd.takeAndFindNeighbour(i);
+        if (!neighbour) continue;
+        candidates[i].object->spreadPartner = neighbour;
+        neighbour->spreadPartner = candidates[i].object;
     }
 }
 
