@@ -28,6 +28,7 @@ protected:
 TEST_F(MoreGames, DownloadsOnceAndOffersTwelveDifferentGames) {
     server.addGame("thirteenth");
     server.addGame("own");
+    server.addGame("OWN");
     ASSERT_TRUE(becomesReady());
     ASSERT_TRUE(becomesReady());
     EXPECT_EQ(server.hits("/game0.png"), 1);
@@ -44,7 +45,8 @@ TEST_F(MoreGames, DownloadsOnceAndOffersTwelveDifferentGames) {
         EXPECT_EQ(shown.size(), 12u);
         everShown.merge(shown);
     }
-    EXPECT_EQ(everShown.size(), 13u);
+    EXPECT_EQ(everShown.size(), 14u);
+    EXPECT_FALSE(everShown.contains("own"));
 }
 
 TEST_F(MoreGames, RollsAgainstTheRateOnlyAtTheFirstAsk) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/files/Files.h"
+#include "engine/settings/SettingsStore.h"
 #include "engine/sprites/Sprite.h"
 #include "framework/audio/ZoAudioEngine.h"
 #include "platform/ServiceUrls.h"
@@ -18,6 +22,7 @@ namespace {
 using testing::ElementsAre;
 using Message = FakeJava::Message;
 using Type = FakeJava::Type;
+using Fault = LoopbackServer::Fault;
 
 class Screens : public GameTest {
 protected:
@@ -39,10 +44,12 @@ protected:
     static constexpr Vec2 serviceRow{260, 395};
     static constexpr Vec2 privacyRow{260, 305};
 
-    void launchIn(const char* language, const char* country) {
+    void launchIn(const char* language, const char* country, std::string contentDelivery = {}) {
         java.language = language;
         java.country = country;
-        ServiceUrls::get() = {.policyPages = "https://policy.example", .gdprPage = "http://gdpr.example:33364"};
+        ServiceUrls::get() = {.contentDelivery = std::move(contentDelivery),
+                              .policyPages = "https://policy.example",
+                              .gdprPage = "http://gdpr.example:33364"};
         start();
         ConsentFlow::setIntroFactory([this] { return makeNextScene(); });
     }
@@ -92,6 +99,27 @@ TEST_F(Consent, BackOnTheTermsEndsTheAppWithoutConsent) {
     player.back();
     EXPECT_TRUE(hasEnded());
     EXPECT_TRUE(AgreeManager::getInstance()->is_AgreeSceneView());
+}
+
+TEST_F(Consent, NoFrameWaitsForASilentServer) {
+    MoreGamesServer server;
+    server.serve("/policy_ver_check/policy.json", R"({"version": 1})", Fault::silence);
+    launchIn("ko", "KR", server.url());
+    server.startService(java, 0, Fault::silence);
+    player.tap(serviceRow);
+    player.tap(privacyRow);
+    player.tap("agree/OkButton.png");
+    EXPECT_TRUE(hasMovedOn());
+
+    for (int frame = 0; frame < 5'000 && server.hits("/list.json") == 0; ++frame) {
+        player.frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(server.hits("/policy_ver_check/policy.json"), 1);
+    EXPECT_EQ(server.hits("/list.json"), 1);
+    EXPECT_FALSE(HttpClient::getInstance()->isIdle()) << "Both replies are still awaited";
+    EXPECT_FALSE(MoreManager::getInstance()->isMoreViewOk());
+    EXPECT_EQ(SettingsStore::getInstance()->getIntegerForKey("POLICY_VER"), 20220101);
 }
 
 TEST_F(Consent, IsWithdrawnInTheOptionsOnlyAfterANotice) {

@@ -52,7 +52,8 @@ std::vector<MoreCatalogue::Game> readGames(ReplyReader& reader, const MoreAudien
         const std::string allowed = reader.text(entry, keys.allowedCountries, absent);
         const std::string denied = reader.text(entry, keys.deniedCountries, absent);
 
-        if (isBlank(game.id) || isBlank(game.iconUrl) || iequals(game.id, audience.ownId)) continue;
+        // Package ids are told apart by case, so only the very same id is this game.
+        if (isBlank(game.id) || isBlank(game.iconUrl) || game.id == audience.ownId) continue;
         if (mayBeShownIn(audience.country, allowed, denied)) games.push_back(game);
     }
     return games;
