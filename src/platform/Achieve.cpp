@@ -1,5 +1,7 @@
 #include "platform/Achieve.h"
 
+#include <algorithm>
+
 #include "BuildSettings.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -19,25 +21,42 @@ std::string filePath() {
     return files::writablePath("achieve");
 }
 
-std::string idOf(const auto& ids, auto type) {
-    const auto index = static_cast<std::size_t>(type);
-    return std::string(index < ids.size() ? ids[index] : "none");
+template <class Type>
+void fillFromSettings(std::map<Type, std::string>& map, const auto& ids) {
+    if (!map.empty()) return;
+    for (std::size_t index = 0; index < ids.size(); ++index) map.emplace(Type(index), ids[index]);
+}
+
+template <class Type>
+std::string idOf(const std::map<Type, std::string>& map, Type type) {
+    const auto found = map.find(type);
+    return found == map.end() ? "none" : found->second;
 }
 
 }  // namespace
 
+std::map<ACHIEVE_TYPE, std::string> Achieve::achieveMap;
+const std::vector<ACHIEVE_TYPE> Achieve::stepAchieveVec = {ACHIEVE_TYPE::fewExpeditions, ACHIEVE_TYPE::manyExpeditions,
+                                                           ACHIEVE_TYPE::companionsUnlocked, ACHIEVE_TYPE::heroLevel};
+std::map<LEADERBOARD_TYPE, std::string> LeaderBoard::leaderBoardMap;
+
+void Achieve::checkAchieveMapVar() {
+    fillFromSettings(achieveMap, buildSettings::achievementIds);
+}
+
 std::string Achieve::VarToStr(ACHIEVE_TYPE type) {
-    return idOf(buildSettings::achievementIds, type);
+    checkAchieveMapVar();
+    return idOf(achieveMap, type);
 }
 
 ACHIEVE_TYPE Achieve::StrToVar(std::string_view id) {
-    int type = 0;
-    while (type < count && buildSettings::achievementIds[type] != id) ++type;
-    return ACHIEVE_TYPE{type};
+    checkAchieveMapVar();
+    const auto found = std::ranges::find(achieveMap, id, [](const auto& entry) { return entry.second; });
+    return found == achieveMap.end() ? ACHIEVE_TYPE::none : found->first;
 }
 
 bool Achieve::isStepAchieve(ACHIEVE_TYPE type) {
-    return type >= ACHIEVE_TYPE::fewExpeditions && type <= ACHIEVE_TYPE::heroLevel;
+    return std::ranges::find(stepAchieveVec, type) != stepAchieveVec.end();
 }
 
 int Achieve::counter(const std::string& name) {
@@ -81,8 +100,13 @@ void Achieve::SaveAchieveJson() {
     if (!fileIsUnread) files::writeSafely(filePath(), countersText() + '\0');
 }
 
+void LeaderBoard::checkLeaderBoardMapVar() {
+    fillFromSettings(leaderBoardMap, buildSettings::leaderboardIds);
+}
+
 std::string LeaderBoard::VarToStr(LEADERBOARD_TYPE type) {
-    return idOf(buildSettings::leaderboardIds, type);
+    checkLeaderBoardMapVar();
+    return idOf(leaderBoardMap, type);
 }
 
 }  // namespace dusk

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dusk {
 
@@ -51,6 +53,12 @@ public:
     /// Whether the games service counts steps towards it.
     static bool isStepAchieve(ACHIEVE_TYPE type);
 
+    /// Each type's id, as the build settings give them; filled by `checkAchieveMapVar` on first use.
+    static std::map<ACHIEVE_TYPE, std::string> achieveMap;
+    /// The achievements that count steps.
+    static const std::vector<ACHIEVE_TYPE> stepAchieveVec;
+    static void checkAchieveMapVar();
+
     static int counter(const std::string& name);
     /// Changes memory only; `SaveAchieveJson` writes the file.
     static void setCounter(const std::string& name, int value);
@@ -74,6 +82,10 @@ public:
 
     /// The id, or "none" for an unknown type.
     static std::string VarToStr(LEADERBOARD_TYPE type);
+
+    /// Each type's id; filled by `checkLeaderBoardMapVar` on first use.
+    static std::map<LEADERBOARD_TYPE, std::string> leaderBoardMap;
+    static void checkLeaderBoardMapVar();
 };
 
 }  // namespace dusk

@@ -38,7 +38,7 @@ TEST_F(MoreGames, DownloadsOnceAndOffersTwelveDifferentGames) {
     for (int visit = 0; visit < 10; ++visit) {
         const MorePage page = service().getIconlist().value();
         std::set<std::string> shown;
-        for (const MorePage::Icon& icon : page.icons) {
+        for (const _IconInfo& icon : page.icons) {
             shown.insert(icon.packageId);
             EXPECT_EQ(icon.installed, icon.packageId == "game3");
         }

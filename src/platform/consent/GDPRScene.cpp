@@ -20,15 +20,6 @@ constexpr Vec2 agreeOffset{0, -145};
 constexpr int pictureZ = 5;
 constexpr int buttonZ = 10;
 
-void agree() {
-    GdprManager::getInstance()->setAgree();
-    ConsentFlow::changeScene(ConsentFlow::introScene());
-}
-
-void learnMore() {
-    GdprManager::getInstance()->goDetailView();
-}
-
 }  // namespace
 
 Scene* GDPRScene::createScene() {
@@ -50,9 +41,24 @@ bool GDPRScene::init() {
     place(this, Sprite::create("gdpr/board.webp"), centre, pictureZ);
     place(this, Sprite::create("gdpr/title_gdpr.webp"), {centre.x, winSize().height - titleDrop}, pictureZ);
     place(this, Sprite::create("gdpr/content_gdpr.webp"), centre + contentOffset, pictureZ);
-    place(this, makeDimmingButton("gdpr/learnmore.webp", learnMore), centre + learnMoreOffset, buttonZ);
-    place(this, makeDimmingButton("gdpr/bt_agree_a.webp", agree), centre + agreeOffset, buttonZ);
+    const auto button = [this](const char* file, int tag) {
+        return makeDimmingButton(file, [this, tag] { callback_btn(tag); });
+    };
+    place(this, button("gdpr/learnmore.webp", learnMoreTag), centre + learnMoreOffset, buttonZ);
+    place(this, button("gdpr/bt_agree_a.webp", agreeTag), centre + agreeOffset, buttonZ);
     return true;
+}
+
+void GDPRScene::callback_btn(int tag) {
+    switch (tag) {
+        case agreeTag:
+            GdprManager::getInstance()->setAgree();
+            return ConsentFlow::changeScene(ConsentFlow::introScene());
+        case learnMoreTag: return GdprManager::getInstance()->goDetailView();
+        case quitTag:
+        case otherQuitTag: return Director::getInstance().end();
+        default: return;
+    }
 }
 
 void GDPRScene::onKeyReleased(KeyCode key) {

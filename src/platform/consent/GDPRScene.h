@@ -14,6 +14,10 @@ public:
 
     bool init() override;
     void onKeyReleased(KeyCode key) override;
+
+    /// What the buttons do, by tag: agree and go on to the intro, open the description page, or end the application.
+    enum { agreeTag = 0, learnMoreTag = 1, quitTag = 2, otherQuitTag = 3 };
+    void callback_btn(int tag);
 };
 
 }  // namespace dusk

@@ -21,6 +21,10 @@ bool isSafeFileName(std::string_view name) {
     return !name.empty() && name.find_first_not_of(allowed) == name.npos;
 }
 
+bool is_exist_file(const std::string& path) {
+    return files::exists(path);
+}
+
 /// Whether the file is a picture; deletes it when not.
 bool keepIfPicture(const std::string& path) {
     if (Image::decode(files::read(path).value_or(""))) return true;
@@ -60,7 +64,7 @@ bool MoreManager::isMoreViewOk() {
 std::optional<MorePage> MoreManager::getIconlist() const {
     if (!ready_) return std::nullopt;
 
-    MorePage page = page_;
+    MorePage page{.screen = audience_.screen, .decorations = g_etcInfo, .icons = icons_};
     const int count = static_cast<int>(page.icons.size());
     for (int i = 0; i < MorePage::iconCount; ++i) std::swap(page.icons[i], page.icons[i + random::below(count - i)]);
     page.icons.resize(MorePage::iconCount);
@@ -85,17 +89,20 @@ void MoreManager::setMoreJson(std::string_view text) {
     const auto catalogue = MoreCatalogue::parse(text, audience_);
     if (!catalogue) return;
     rate_ = catalogue->rate;
-    page_.screen = audience_.screen;
 
     for (int kind = 0; kind < MoreDecoration::count; ++kind) {
-        const auto path = obtainPicture(catalogue->decorationUrls[kind]);
-        if (!path) return;
-        page_.decorations[kind] = *path;
+        if (!setEtcProc(MoreDecoration::Kind(kind), catalogue->decorationUrls[kind])) return;
     }
     for (const MoreCatalogue::Game& game : catalogue->games) {
-        if (const auto path = obtainPicture(game.iconUrl)) page_.icons.push_back({.path = *path, .packageId = game.id});
+        if (const auto path = obtainPicture(game.iconUrl)) icons_.push_back({.path = *path, .packageId = game.id});
     }
     package_install_check();
+}
+
+bool MoreManager::setEtcProc(MoreDecoration::Kind kind, const std::string& urlWithoutExtension) {
+    const auto path = obtainPicture(urlWithoutExtension);
+    if (path) g_etcInfo[kind] = *path;
+    return path.has_value();
 }
 
 std::optional<std::string> MoreManager::obtainPicture(const std::string& urlWithoutExtension) {
@@ -106,7 +113,7 @@ std::optional<std::string> MoreManager::obtainPicture(const std::string& urlWith
     }
 
     const std::string path = files::writablePath(name + imageExtension_);
-    if (files::exists(path) || !awaitedPaths_.insert(path).second) return path;
+    if (is_exist_file(path) || !awaitedPaths_.insert(path).second) return path;
 
     fetch(urlWithoutExtension + imageExtension_, [this, path](const std::string& body) {
         if (!files::writeSafely(path, body)) return;
@@ -117,11 +124,11 @@ std::optional<std::string> MoreManager::obtainPicture(const std::string& urlWith
 }
 
 void MoreManager::package_install_check() {
-    if (!awaitedPaths_.empty() || page_.icons.size() < MorePage::iconCount) return;
+    if (!awaitedPaths_.empty() || icons_.size() < MorePage::iconCount) return;
 
     bool allDecode = true;
-    for (const std::string& path : page_.decorations) allDecode &= keepIfPicture(path);
-    for (MorePage::Icon& icon : page_.icons) {
+    for (const std::string& path : g_etcInfo) allDecode &= keepIfPicture(path);
+    for (_IconInfo& icon : icons_) {
         allDecode &= keepIfPicture(icon.path);
         icon.installed = std::ranges::any_of(installed_, [&](const auto& id) { return iequals(id, icon.packageId); });
     }

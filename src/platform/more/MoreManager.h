@@ -8,19 +8,23 @@
 
 namespace dusk {
 
-/// What the more-games page shows. The paths are those of pictures in the writable folder.
+/// One game on the more-games page. The path is that of its icon in the writable folder.
+struct _IconInfo {
+    bool installed = false;
+    std::string path;
+    std::string packageId;
+};
+
+/// The paths of the six decorations in the writable folder, in the order of `MoreDecoration`.
+using _MoreEtcImgInfo = std::array<std::string, MoreDecoration::count>;
+
+/// What the more-games page shows.
 struct MorePage {
     static constexpr int iconCount = 12;
 
-    struct Icon {
-        bool installed = false;
-        std::string path;
-        std::string packageId;
-    };
-
     QRVL_SCREEN screen = QRVL_SCREEN::portrait;
-    std::array<std::string, MoreDecoration::count> decorations;
-    std::vector<Icon> icons;
+    _MoreEtcImgInfo decorations;
+    std::vector<_IconInfo> icons;
 };
 
 /// The service behind the page that advertises the publisher's other games. Once the Java side has started it, it
@@ -53,6 +57,8 @@ private:
     void setMoreJson(std::string_view text);
     /// Answers where the picture will be, and fetches it unless it is there. Nothing for an unsafe file name.
     std::optional<std::string> obtainPicture(const std::string& urlWithoutExtension);
+    /// Obtains one decoration; false when its URL cannot be used.
+    bool setEtcProc(MoreDecoration::Kind kind, const std::string& urlWithoutExtension);
     void package_install_check();
 
     MoreAudience audience_;
@@ -61,7 +67,8 @@ private:
     bool firstAsk_ = true;
     bool ready_ = false;
     int rate_ = MoreCatalogue::defaultRate;
-    MorePage page_;  ///< With every icon that may be shown.
+    _MoreEtcImgInfo g_etcInfo;
+    std::vector<_IconInfo> icons_;  ///< Every game that may be shown.
     std::set<std::string> awaitedPaths_;
     std::vector<std::string> installed_;
     std::vector<HttpClient::Request> requests_;

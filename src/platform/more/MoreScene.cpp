@@ -31,7 +31,7 @@ void ClickMoreCompany() {
     QuorvelManager::getInstance()->CallMoreCompany();
 }
 
-void addIcon(Node* frame, const MorePage::Icon& icon, const std::string& badgeFile) {
+void addIcon(Node* frame, const _IconInfo& icon, const std::string& badgeFile) {
     BtnConverter* button = makeDimmingButton(icon.path, [id = icon.packageId] { ClickMoreOtherGame(id); });
     place(frame, button, frame->pointAt(0.5f, 1))->setAnchorPoint({0.5f, 1});
     if (!icon.installed) return;
@@ -68,7 +68,7 @@ bool MoreScene::init() {
     constexpr Grid portrait{.rows = 4, .base = {0.047, 0.164}, .step = {0.328, 0.179}, .buttonY = 0.02f};
 
     BackManager* backKey = BackManager::create();
-    backKey->setDefaultCallback([this] { changeAniScene(); });
+    backKey->setDefaultCallback([this] { pressBackBtn(); });
     addChild(backKey, 0, backManagerTag);
     setKeypadEnabled(true);
 
@@ -120,6 +120,11 @@ Node* MoreScene::addScaled(Node* picture, Vec2 anchor, Vec2 position) {
     picture->setScale(pictureScale_);
     picture->setAnchorPoint(anchor);
     return place(this, picture, position);
+}
+
+bool MoreScene::pressBackBtn() {
+    changeAniScene();
+    return true;
 }
 
 void MoreScene::changeAniScene() {

@@ -30,6 +30,8 @@ private:
     void addButtons(const MorePage& page, const Grid& grid);
     /// Adds a picture at the page's scale.
     Node* addScaled(Node* picture, Vec2 anchor, Vec2 position);
+    /// The back key leaves the page, as its close and start buttons do.
+    bool pressBackBtn();
     void changeAniScene();
 
     SceneFactory back_;
