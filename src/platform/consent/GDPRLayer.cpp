@@ -12,6 +12,7 @@ struct Pictures {
 };
 constexpr Pictures consentPictures{"gdpr/title_gdpr.webp", "gdpr/content_gdpr.webp", "gdpr/bt_agree_b.webp",
                                    "gdpr/bt_disagree.webp"};
+constexpr const char* learnMorePicture = "gdpr/learnmore.webp";
 constexpr Pictures noticePictures{"gdpr/title_notice.webp", "gdpr/content_notice.webp", "gdpr/bt_yes.webp",
                                   "gdpr/bt_no.webp"};
 
@@ -47,6 +48,11 @@ GDPRLayer* GDPRLayer::create(Handler onClose) {
 
 bool GDPRLayer::initWithTarget(Handler onClose) {
     PopUpLayer::initWithTarget(std::move(onClose));
+    for (const Pictures& pictures : {consentPictures, noticePictures}) {
+        for (const char* file : {pictures.title, pictures.content, pictures.yes, pictures.no}) frameOf(file);
+    }
+    frameOf("gdpr/bt_close.webp");
+    frameOf(learnMorePicture);
     addChild(ColorLayer::create({0, 0, 0, 255}), backdropZ);
 
     title_ = place(panel_, Sprite::create(), panel_->pointAt(0.5f, titleY), pictureZ);
@@ -57,7 +63,7 @@ bool GDPRLayer::initWithTarget(Handler onClose) {
     const auto add = [this](const char* file, Vec2 position, void (GDPRLayer::*callback)()) {
         return addButton(menu_, "", captionSize, buttonOf(file), position, [this, callback] { (this->*callback)(); });
     };
-    add("gdpr/learnmore.webp", panel_->getCenter() + learnMoreOffset, &GDPRLayer::callback_none);
+    add(learnMorePicture, panel_->getCenter() + learnMoreOffset, &GDPRLayer::callback_none);
     yesButton_ = add(consentPictures.yes, panel_->pointAt(yesX, 0.5f) + answerOffset, &GDPRLayer::callback_yes);
     noButton_ = add(consentPictures.no, panel_->pointAt(noX, 0.5f) + answerOffset, &GDPRLayer::callback_no);
     SetSprite(false);
