@@ -123,7 +123,7 @@ TEST_F(Consent, NoFrameWaitsForASilentServer) {
 }
 
 TEST_F(Consent, IsWithdrawnInTheOptionsOnlyAfterANotice) {
-    launchIn("en", "DE");
+    launchIn("de", "DE");
     player.tap("gdpr/bt_agree_a.webp");
     int closes = 0;
     player.show(GDPRLayer::create([&] { ++closes; }));
