@@ -10,12 +10,13 @@ namespace {
 
 constexpr float captionWidthShare = 0.86f;
 
-/// The width that a caption may take: a wide button carries a stud at each end, as far in as 1/3 of its height.
+/// The width that a caption may take: a wide button carries a stud at each end, as far in as 1/3 of its height,
+/// and the caption keeps a little air beside each.
 float captionRoom(Size button) {
-    constexpr float studReach = 0.34f, widestStudReach = 20, wideFrom = 1.8f;
+    constexpr float studReach = 0.34f, widestStudReach = 20, air = 4, wideFrom = 1.8f;
     const float room = button.width * captionWidthShare;
     if (button.width <= button.height * wideFrom) return room;
-    return std::min(room, button.width - 2 * std::min(button.height * studReach, widestStudReach));
+    return std::min(room, button.width - 2 * (std::min(button.height * studReach, widestStudReach) + air));
 }
 
 /// By `ClickSound`.
