@@ -1,8 +1,11 @@
 #include "app/GameApplication.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/Wiring.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/render/GLView.h"
 #include "engine/scene/Director.h"
 #include "framework/audio/ZoAudioEngine.h"
@@ -45,6 +48,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     wireGame();
     GameDataManager::sharedManager();
     setUpDirector();
+    // Every launch plays differently; a test freezes the clock to replay one.
+    random::seed(static_cast<std::uint64_t>(clocks::wall()));
     GdprManager::getInstance()->checkGdprOn();
 
     ConsentFlow::changeScene(ConsentFlow::firstScene());

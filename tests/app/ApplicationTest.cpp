@@ -3,6 +3,8 @@
 #include "data/text/GlobalString.h"
 #include "engine/app/Application.h"
 #include "engine/app/LibraryEntry.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/render/GLView.h"
 #include "engine/scene/Director.h"
@@ -27,6 +29,18 @@ TEST_F(App, LaunchesInTheDeviceLanguageWithTheAudioNodeInTheFirstScene) {
     start();
     EXPECT_EQ(GlobalString::get().getGlobalType(), Global::ja);
     EXPECT_EQ(ZoAudioEngine::sharedEngine()->getParent(), player.scene());
+}
+
+TEST_F(App, SeedsChanceFromTheTimeOfLaunch) {
+    const auto firstDrawAfterLaunchAt = [&](std::int64_t unixSeconds, std::uint64_t earlierSeed) {
+        random::seed(earlierSeed);
+        clocks::setWall(unixSeconds);
+        start();
+        return random::unit();
+    };
+    const float first = firstDrawAfterLaunchAt(1'800'000'000, 1);
+    EXPECT_EQ(firstDrawAfterLaunchAt(1'800'000'000, 2), first);
+    EXPECT_NE(firstDrawAfterLaunchAt(1'800'000'001, 1), first);
 }
 
 TEST_F(App, ScalesLabelsWithTheFrameUpToTwice) {

@@ -110,7 +110,9 @@ TEST(JsonStore, KeepsTheOldFileWhenAWriteFails) {
     store.setInteger("savecount", 1);
 
     files::setOperationHook([](files::Operation operation, auto&) { return operation != files::Operation::write; });
+    const LogCapture log;
     store.setInteger("savecount", 2);
+    EXPECT_TRUE(log.contains("Cannot write"));
 
     EXPECT_EQ(JsonStorage().getInteger("savecount"), 1);
 }

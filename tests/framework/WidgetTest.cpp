@@ -4,6 +4,7 @@
 #include "framework/Md5.h"
 #include "framework/buttons/ZoButton.h"
 #include "framework/buttons/ZoCheckBox.h"
+#include "framework/buttons/ZoMenuItemImage.h"
 #include "framework/buttons/ZoMenuItemImage9.h"
 #include "framework/buttons/ZoTabMenuItem.h"
 #include "framework/touch/BackManager.h"
@@ -59,6 +60,20 @@ TEST_F(Widgets, ALabelShrinksIntoItsBoxAndGrowsBack) {
 
     EXPECT_LT(makeLabel("one two three four five six", {.size = 24, .box = {150, 50}})->getStyle().fontSize, 22);
     EXPECT_EQ(makeLabel("tight", {.size = 24, .box = {150, 24}})->getStyle().fontSize, 24);
+}
+
+TEST_F(Widgets, AButtonsCaptionShrinksToStayClearOfTheStudsAtItsEnds) {
+    struct Case {
+        std::string stem, caption;
+        float room;
+    };
+    const Case cases[] = {{"button_small", "Schließen", 140 - 2 * 24},
+                          {"popup_button", "Schließen Schließen", 240 - 2 * 24}};
+    for (const auto& [stem, caption, room] : cases) {
+        const auto* button = ZoMenuItemImage::create(caption, 22, ButtonPictures::pair(stem), {});
+        EXPECT_THAT(button->getLabel()->getWidth(), testing::AllOf(testing::Gt(room * 0.85f), testing::Le(room)))
+            << stem;
+    }
 }
 
 TEST_F(Widgets, AMaskRubsOutItsPictureAlsoWhenPaintedWhileFadedOut) {

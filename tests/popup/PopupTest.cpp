@@ -3,6 +3,10 @@
 #include "data/text/GlobalString.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "popup/BigConfirmLayer.h"
 #include "popup/CloseLayer.h"
 #include "popup/HelpLayer.h"
@@ -102,6 +106,36 @@ TEST_F(Popups, EachButtonCallsItsHandlerAndLeavesThePopupOpen) {
         EXPECT_TRUE(popup->getMenu()->isEnabled());
         player.screenshot("popup_" + name);
     }
+}
+
+/// "normal pressed disabled" frame names of each button, where a missing picture shows the normal one.
+std::vector<std::string> buttonPictures(const PopUpLayer& popup) {
+    std::vector<std::string> pictures;
+    for (const auto& child : popup.getMenu()->getChildren()) {
+        const auto* button = dynamic_cast<MenuItemSprite*>(child.get());
+        if (!button) continue;
+        const auto nameOf = [&](Node* image) {
+            const auto* sprite = dynamic_cast<Sprite*>(image ? image : button->getNormalImage());
+            return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : std::string("?");
+        };
+        pictures.push_back(nameOf(button->getNormalImage()) + " " + nameOf(button->getSelectedImage()) + " " +
+                           nameOf(button->getDisabledImage()));
+    }
+    return pictures;
+}
+
+TEST_F(Popups, DressEachButtonInTheCommonPictures) {
+    const std::string small = "button_small.png button_small_down.png button_small_disable.png";
+    const std::pair<RefPtr<PopUpLayer>, std::vector<std::string>> cases[] = {
+        {CloseLayer::create({}), {small}},
+        {ConfirmLayer::create("Sure?", {}, {}), {small, small}},
+        {BigConfirmLayer::create("Sure?", {}, {}), {small, small}},
+        {InfoLayer::create({}, {}, {}), {small, small, small}},
+        {SlotPopup::create("", {}, {}),
+         {"popup_button.png popup_button_down.png popup_button.png",
+          "button_close.png button_close_down.png button_close.png"}},
+    };
+    for (const auto& [popup, pictures] : cases) EXPECT_EQ(buttonPictures(*popup), pictures);
 }
 
 TEST_F(Popups, ANoticeReusesItsLabels) {

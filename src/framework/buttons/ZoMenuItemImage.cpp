@@ -1,5 +1,6 @@
 #include "framework/buttons/ZoMenuItemImage.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "framework/Layout.h"
@@ -8,6 +9,15 @@ namespace dusk {
 namespace {
 
 constexpr float captionWidthShare = 0.86f;
+
+/// The width that a caption may take: a wide button carries a stud at each end, as far in as 1/3 of its height,
+/// and the caption keeps a little air beside each.
+float captionRoom(Size button) {
+    constexpr float studReach = 0.34f, widestStudReach = 20, air = 4, wideFrom = 1.8f;
+    const float room = button.width * captionWidthShare;
+    if (button.width <= button.height * wideFrom) return room;
+    return std::min(room, button.width - 2 * (std::min(button.height * studReach, widestStudReach) + air));
+}
 
 /// By `ClickSound`.
 constexpr const char* soundNames[] = {
@@ -42,7 +52,7 @@ bool ZoMenuItemImage::initWithTarget(const std::string& caption, float captionSi
     const LabelStyle style{.size = captionSize,
                            .align = TextHAlignment::left,
                            .vAlign = TextVAlignment::top,
-                           .fit = {getWidth() * captionWidthShare, 0}};
+                           .fit = {captionRoom(getContentSize()), 0}};
     label_ = addLabel(this, caption, getCenter(), style, 1);
     label_->setTag(captionTag);
     return true;

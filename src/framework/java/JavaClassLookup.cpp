@@ -55,6 +55,14 @@ bool getMyJavaClassStaticMethodInfo(jni::StaticMethod& info, const char* methodN
     return static_cast<bool>(info);
 }
 
+std::string getPhoneNumber() {
+    return {};
+}
+
+std::string getDeviceModel() {
+    return {};
+}
+
 }  // namespace dusk
 
 void Java_com_quorvel_tembrook_TembrookActivity_nativeSetClassName(JNIEnv* env, jclass, jstring name) {

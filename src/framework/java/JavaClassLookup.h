@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/jni/StaticMethod.h"
 
 // Finds static methods of the game's activity, whose class name the Java side registers at start-up.
@@ -11,6 +13,10 @@ namespace dusk {
 JNIEnv* getMyJavaJNIEnv();
 jni::LocalRef<jclass> getMyJavaClassID(JNIEnv* env);
 bool getMyJavaClassStaticMethodInfo(jni::StaticMethod& info, const char* methodName, const char* signature);
+
+/// The game asks the device for neither: both are always empty.
+std::string getPhoneNumber();
+std::string getDeviceModel();
 
 }  // namespace dusk
 
