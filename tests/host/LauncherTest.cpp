@@ -70,6 +70,25 @@ TEST(Launcher, PlaysInARealWindowWithoutAJniWarning) {
     EXPECT_THAT(output, Not(testing::ContainsRegex("WARNING|Warning|FATAL|Exception|[Mm]issing")));
 }
 
+TEST(Launcher, RestsWhileMinimisedAndEndsCleanlyWhenItsWindowIsClosed) {
+    const VirtualDisplay display;
+    Process game(display.gameCommand("--language en --country US"));
+    ASSERT_TRUE(game.waitFor("intro ended")) << game.finish().output;
+
+    // The title is never still while it is drawn.
+    EXPECT_TRUE(display.changesWithin(1));
+    display.setMinimised(true);
+    display.changesWithin(0.3f);
+    EXPECT_FALSE(display.changesWithin(0.5f));
+    display.setMinimised(false);
+    EXPECT_TRUE(display.changesWithin(1));
+
+    display.close();
+    const auto [exitCode, output] = game.finish();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(output, Not(testing::ContainsRegex("WARNING|Warning|FATAL|Exception|[Mm]issing")));
+}
+
 TEST(Launcher, StartsAGameAndIsLeftThroughTheExitPopupOnTheNextLaunch) {
     const VirtualDisplay display;
     const std::string command = display.gameCommand("--language en --country US");
