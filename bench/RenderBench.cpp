@@ -1,6 +1,10 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include <chrono>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -9,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/text/SystemFont.h"
 #include "framework/widgets/RenderMask.h"
@@ -19,6 +24,8 @@ namespace {
 
 constexpr Size window{1200, 640};
 constexpr int swarmSize = 2000;
+constexpr int spriteSide = 32;
+constexpr int sheetFrames = 4;
 
 /// Times `frame` up to the moment when its pixels are there, and reports what a steady frame costs.
 template <class Frame>
@@ -41,12 +48,37 @@ void runFrame() {
     Director::getInstance().runFrame(1.f / 60);
 }
 
+/// A sheet of `sheetFrames` dots of `spriteSide` pixels in a row, each in a colour of its own.
+void addDotSheet() {
+    const Image dot = Canvas::softDot(spriteSide);
+    Image sheet({spriteSide * sheetFrames, spriteSide});
+    PlistDict frames;
+    for (int i = 0; i < sheetFrames; ++i) {
+        const Color4 tint{static_cast<std::uint8_t>(255 - 60 * i), 255, static_cast<std::uint8_t>(60 * i), 255};
+        for (int row = 0; row < spriteSide; ++row) {
+            for (int x = 0; x < spriteSide; ++x) {
+                const Color4 pixel = dot.at(x, row);
+                sheet.at(i * spriteSide + x, row) = {static_cast<std::uint8_t>(pixel.r * tint.r / 255),
+                                                     static_cast<std::uint8_t>(pixel.g * tint.g / 255),
+                                                     static_cast<std::uint8_t>(pixel.b * tint.b / 255), pixel.a};
+            }
+        }
+        const std::string rect = fmt::format("{{{{{},0}},{{{},{}}}}}", i * spriteSide, spriteSide, spriteSide);
+        const std::string size = fmt::format("{{{},{}}}", spriteSide, spriteSide);
+        frames.set(fmt::format("dot{}.png", i), dict({{"frame", rect}, {"offset", "{0,0}"}, {"sourceSize", size}}));
+    }
+    Canvas::addPicture("dots.png", sheet);
+    Canvas::addPlist("dots.plist", dict({{"frames", frames}, {"metadata", dict({{"textureFileName", "dots.png"}})}}));
+    SpriteFrameCache::getInstance().addSheet("dots.plist");
+}
+
 struct Swarm {
     Swarm() {
         random::seed(1);
-        Canvas::addPicture("dot.png", Canvas::softDot(32));
+        addDotSheet();
         for (int i = 0; i < swarmSize; ++i) {
-            canvas.add(Sprite::create("dot.png"), {random::unit() * window.width, random::unit() * window.height});
+            canvas.add(Sprite::createWithSpriteFrameName(fmt::format("dot{}.png", i % sheetFrames)),
+                       {random::unit() * window.width, random::unit() * window.height});
         }
     }
 
@@ -75,16 +107,51 @@ void spritesFrame(benchmark::State& state) {
     });
 }
 
-/// The yardstick: the same quads, ready made, with the program, texture and buffers that the last frame left bound.
-void spritesByBareGl(benchmark::State& state) {
-    Swarm swarm;
-    DrawList list;
-    Renderer::instance().record(list, [&](Renderer& renderer) { swarm.canvas.scene().visit(renderer, {}); });
-    measure(state, swarm.canvas, true, [&] {
+/// The yardstick: the same quads, ready made, drawn with the program, texture and buffers that the last frame left
+/// bound.
+struct BareGlSwarm : Swarm {
+    BareGlSwarm() {
+        Renderer::instance().record(list, [&](Renderer& renderer) { canvas.scene().visit(renderer, {}); });
+    }
+
+    void draw() const {
         glClear(GL_COLOR_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, swarmSize * sizeof(Quad), list.quads().data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, swarmSize * 6, GL_UNSIGNED_SHORT, nullptr);
-    });
+    }
+
+    DrawList list;
+};
+
+void spritesByBareGl(benchmark::State& state) {
+    BareGlSwarm swarm;
+    measure(state, swarm.canvas, true, [&] { swarm.draw(); });
+}
+
+/// Both of the above in turns, so that a busy machine slows them alike: the counters are the mean milliseconds of
+/// each, and how many times the engine's frame takes those of bare GL.
+void spritesFrameAgainstBareGl(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BareGlSwarm swarm;
+    swarm.canvas.shoot();
+    Clock::duration engine{}, bare{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        swarm.move();
+        runFrame();
+        glFinish();
+        const Clock::time_point middle = Clock::now();
+        swarm.draw();
+        glFinish();
+        engine += middle - start;
+        bare += Clock::now() - middle;
+    }
+    const auto milliseconds = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["engineMs"] = milliseconds(engine);
+    state.counters["bareGlMs"] = milliseconds(bare);
+    state.counters["ratio"] = milliseconds(engine) / milliseconds(bare);
 }
 
 void emptyFrame(benchmark::State& state) {
@@ -144,6 +211,7 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(spritesVisitedAndSubmitted)->Apply(inMilliseconds);
 BENCHMARK(spritesFrame)->Apply(inMilliseconds);
 BENCHMARK(spritesByBareGl)->Apply(inMilliseconds);
+BENCHMARK(spritesFrameAgainstBareGl)->Apply(inMilliseconds);
 BENCHMARK(emptyFrame)->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(fullWindowLayer, opaque, "solid.png", Color4{40, 30, 60, 255})->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(fullWindowLayer, blended, "mist.png", Color4{40, 30, 60, 128})->Apply(inMilliseconds);

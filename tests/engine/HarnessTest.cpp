@@ -4,10 +4,14 @@
 #include <csignal>
 
 #include "data/text/GlobalString.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/files/Files.h"
+#include "engine/jni/Jni.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "support/FakeJni.h"
 #include "support/Launch.h"
 #include "support/Player.h"
 #include "support/Sandbox.h"
@@ -60,6 +64,30 @@ TEST(Harness, AFailedOrCrashedLaunchFailsTheTest) {
     }
     EXPECT_EQ(failures.size(), 2);
     EXPECT_EXIT(_exit(launch([] { ADD_FAILURE(); }) ? 0 : 7), testing::ExitedWithCode(7), "");
+}
+
+TEST(Harness, AMissingFrameSoundOrTextFailsTheTest) {
+    GlobalString::get().insertString(Global::en, "g_known", "Known");
+    EXPECT_NONFATAL_FAILURE(Sprite::createWithSpriteFrameName("absent.png"), "Missing frame: absent.png");
+    EXPECT_NONFATAL_FAILURE(Audio::get().playEffect("absent.ogg", false), "Missing sound: absent.ogg");
+    EXPECT_NONFATAL_FAILURE(GlobalString::get().getString("g_absent"), "Missing text: g_absent");
+    EXPECT_EQ(GlobalString::get().getString("g_known"), "Known");
+}
+
+TEST(Harness, TheFakeVmFailsOnALeakedOrReusedLocalReference) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeJni java;
+            jni::toJava(java.env(), "kept").release();
+        },
+        "Local references were leaked");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            FakeJni java;
+            const jstring text = jni::toJava(java.env(), "let go").get();
+            java.env()->GetStringLength(text);
+        },
+        "deleted reference was used");
 }
 
 }  // namespace

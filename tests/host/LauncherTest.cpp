@@ -11,9 +11,10 @@ namespace {
 
 using testing::HasSubstr;
 
+/// `environment` is given to env(1), after it has taken away every display.
 Process::Result launch(const std::string& environment, const std::string& options) {
-    return Process::run("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=" + files::writablePath() +
-                        " " + environment + " '" + buildPath("duskreaver") + "' " + options);
+    return Process::run("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment +
+                        " XDG_DATA_HOME=" + files::writablePath() + " '" + buildPath("duskreaver") + "' " + options);
 }
 
 TEST(Launcher, ExplainsItself) {
@@ -39,10 +40,11 @@ TEST(Launcher, RefusesWithOneClearLine) {
     }
 }
 
-TEST(Launcher, FailsOnADisplayThatIsNotThere) {
-    const auto [exitCode, output] = launch("DISPLAY=:4711", "--country DE");
+TEST(Launcher, FailsOnADisplayThatIsNotThereBeforeItTriesTheSoundCard) {
+    const auto [exitCode, output] = launch("-u SDL_AUDIODRIVER DISPLAY=:4711", "--country DE");
     EXPECT_EQ(exitCode, 1);
     EXPECT_THAT(output, HasSubstr("cannot open a"));
+    EXPECT_THAT(output, Not(HasSubstr("sound")));
 }
 
 TEST(Launcher, PlaysInARealWindowWithoutAJniWarning) {
@@ -63,6 +65,25 @@ TEST(Launcher, PlaysInARealWindowWithoutAJniWarning) {
     ASSERT_TRUE(game.waitFor("aosdesc.html")) << game.finish().output;
 
     display.xdotool("key w 3 Escape");
+    const auto [exitCode, output] = game.finish();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_THAT(output, Not(testing::ContainsRegex("WARNING|Warning|FATAL|Exception|[Mm]issing")));
+}
+
+TEST(Launcher, RestsWhileMinimisedAndEndsCleanlyWhenItsWindowIsClosed) {
+    const VirtualDisplay display;
+    Process game(display.gameCommand("--language en --country US"));
+    ASSERT_TRUE(game.waitFor("intro ended")) << game.finish().output;
+
+    // The title is never still while it is drawn.
+    EXPECT_TRUE(display.changesWithin(1));
+    display.setMinimised(true);
+    display.changesWithin(0.3f);
+    EXPECT_FALSE(display.changesWithin(0.5f));
+    display.setMinimised(false);
+    EXPECT_TRUE(display.changesWithin(1));
+
+    display.close();
     const auto [exitCode, output] = game.finish();
     EXPECT_EQ(exitCode, 0);
     EXPECT_THAT(output, Not(testing::ContainsRegex("WARNING|Warning|FATAL|Exception|[Mm]issing")));

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/files/Files.h"
 #include "support/TestPaths.h"
@@ -39,9 +41,38 @@ Process::Result VirtualDisplay::xdotool(const std::string& arguments) const {
 
 bool VirtualDisplay::isLit(int x, int y) const {
     // The pixels are the end of the file in which the server keeps its screen.
-    const std::string screen = files::read(files::writablePath("Xvfb_screen0")).value();
-    const std::size_t at = screen.size() - ((height - y) * width - x) * bytesPerPixel;
-    return screen[at] || screen[at + 1] || screen[at + 2];
+    const std::string pixels = screen();
+    const std::size_t at = pixels.size() - ((height - y) * width - x) * bytesPerPixel;
+    return pixels[at] || pixels[at + 1] || pixels[at + 2];
+}
+
+bool VirtualDisplay::changesWithin(float seconds) const {
+    const std::string before = screen();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (screen() != before) return true;
+    }
+    return false;
+}
+
+void VirtualDisplay::setMinimised(bool minimised) const {
+    const std::string change =
+        minimised ? "-f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN" : "-remove _NET_WM_STATE";
+    Process::run(environment_ + "xprop -id " + gameWindow() + " " + change);
+}
+
+void VirtualDisplay::close() const {
+    Process::run(environment_ + "'" + buildPath("probe/close_window") + "' " + gameWindow());
+}
+
+std::string VirtualDisplay::screen() const {
+    return files::read(files::writablePath("Xvfb_screen0")).value();
+}
+
+std::string VirtualDisplay::gameWindow() const {
+    const std::string found = xdotool("search --class duskreaver").output;
+    return found.substr(0, found.find('\n'));
 }
 
 }  // namespace dusk

@@ -17,8 +17,20 @@ public:
     Process::Result xdotool(const std::string& arguments) const;
     /// Whether the screen's pixel is anything but black.
     bool isLit(int x, int y) const;
+    /// Whether anything on the screen changes within that time.
+    bool changesWithin(float seconds) const;
+
+    // What a window manager does to the game's window, since the server has none.
+
+    /// Marks the window hidden or no longer hidden, as minimising and restoring it do.
+    void setMinimised(bool minimised) const;
+    /// Asks the window to close, as its close button does.
+    void close() const;
 
 private:
+    std::string screen() const;
+    std::string gameWindow() const;
+
     Process server_;
     std::string environment_;
 };

@@ -27,6 +27,8 @@ std::deque<int> keyChanges;
 bool start(std::string assetsFolder, std::string writableFolder) {
     files::setAssetsFolder(std::move(assetsFolder));
     files::setWritableFolder(std::move(writableFolder));
+    // Without a display the game cannot be played, so the sound card is not worth opening.
+    if (!GLView::findDisplay()) return false;
     Audio::install(openMixerAudio());
 
     Application* application = Application::getInstance();

@@ -42,6 +42,10 @@ void GLView::setContextAttributes(const ContextAttributes& attributes) {
     windowAttributes = attributes;
 }
 
+bool GLView::findDisplay() {
+    return GlContext::findDisplay();
+}
+
 std::unique_ptr<GLView> GLView::openWindow(const std::string& title, Size frameSize) {
     if (!GlContext::openWindow(title, inPixels(frameSize), windowAttributes)) return nullptr;
     return std::make_unique<GLView>(windowSize(), true);

@@ -22,6 +22,9 @@ class GLView {
 public:
     /// For the window that is opened later.
     static void setContextAttributes(const ContextAttributes& attributes);
+    /// Whether a window can be opened, checked before a host does anything that a missing display would make futile.
+    /// The reason is logged when it cannot.
+    static bool findDisplay();
     /// Null, with the reason logged, when there is no display or no OpenGL ES 2.0. A process has one window at most.
     static std::unique_ptr<GLView> openWindow(const std::string& title, Size frameSize);
     /// Needs no display, and no GL context either until a frame is rasterised into it.

@@ -58,16 +58,19 @@ bool createContext(const char* title, PixelSize size, Uint32 windowFlags, const 
 
 }  // namespace
 
+bool GlContext::findDisplay() {
+    if (!startVideo()) return false;
+    if (!isUnwantedHeadlessDriver()) return true;
+    logError("cannot open a window: no display was found");
+    return false;
+}
+
 bool GlContext::openWindow(const std::string& title, PixelSize size, const ContextAttributes& attributes) {
     if (exists()) {
         logError("cannot open a window: there is a GL context already");
         return false;
     }
-    if (!startVideo()) return false;
-    if (isUnwantedHeadlessDriver()) {
-        logError("cannot open a window: no display was found");
-        return false;
-    }
+    if (!findDisplay()) return false;
     if (!createContext(title.c_str(), size, SDL_WINDOW_RESIZABLE, attributes)) return false;
     SDL_SetWindowMinimumSize(contextWindow, smallestWindow.width, smallestWindow.height);
     SDL_GL_SetSwapInterval(0);

@@ -13,6 +13,8 @@ namespace dusk {
 /// exits, so every GL object stays valid for as long as its owner exists.
 class GlContext {
 public:
+    /// Connects to the display that windows open on. False, with the reason logged, when there is none.
+    static bool findDisplay();
     /// Makes the context with a visible window. False, with the reason logged, when that fails or one exists already.
     static bool openWindow(const std::string& title, PixelSize size, const ContextAttributes& attributes);
     /// Makes a context that needs no display, unless there is a context already. A failure is logged and is final.
