@@ -165,6 +165,33 @@ TEST_F(Saves, NumbersFromASaveAreBroughtIntoRange) {
     EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
 }
 
+TEST_F(Saves, WhatTheTablesDoNotKnowIsLoggedAndSkipped) {
+    playRichGame(3);
+    saves.saveGameDataXML();
+    const std::string game = describeGame();
+
+    PlistDict slot = saves.getGameDictionary();
+    const auto addStranger = [&](const char* list, const char* key, const char* id) {
+        PlistArray entries = slot[list].asArray();
+        PlistDict stranger = entries.front().asDict();
+        stranger.set(key, id);
+        entries.insert(entries.begin(), stranger);
+        slot.set(list, entries);
+    };
+    addStranger("item", "itemId", "nothing");
+    addStranger("skill", "skillId", "noSpell");
+    addStranger("talent", "talentId", "noTalent");
+    addStranger("hiredMan", "hiredManId", "nobody");
+    writePlain(slot0, writePlist(slot));
+
+    const LogCapture log;
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+    EXPECT_THAT(log.lines(), testing::ElementsAre("없는 아이템을 로드하려고 한다.nothing", "Not Found Talent Item",
+                                                  "스킬이펙트 히어로 스킬 데이터 입력오류"));
+    EXPECT_EQ(describeGame(), game);
+}
+
 TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
     playRichGame(1);
     saves.saveGameDataXML();
@@ -242,6 +269,9 @@ TEST_F(Saves, DeletingASlotForgetsOnlyItsOwn) {
     saves.deleteDictAndFile(1);
     saves.deleteSystem(1);
     saves.deleteSystem(3);
+    const LogCapture log;
+    saves.deleteDictAndFile(0);
+    EXPECT_EQ(log.count("zoGameData0.dat파일삭제 실패"), 1);
 
     EXPECT_FALSE(saves.isMade(1) || readFile("zoGameData1.dat"));
     EXPECT_TRUE(saves.isMade(2) && readFile("zoGameData2.dat"));

@@ -6,6 +6,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Saturate.h"
+#include "engine/files/Files.h"
 #include "framework/settings/JsonStorage.h"
 #include "framework/settings/WyStandardUserDefaults.h"
 #include "framework/settings/ZoUserDefault.h"
@@ -108,6 +109,10 @@ void GameDataManager::saveGameInfoXML() const {
     settings->setFloatForKey(musicVolumeKey, musicVolume);
     settings->setFloatForKey(effectVolumeKey, effectVolume);
     settings->flush();
+}
+
+void GameDataManager::getWritableFileFullpath(std::string& name) {
+    name = files::writablePath(name);
 }
 
 int GameDataManager::getGameDictionaryIntValue(std::string_view key, int slot) const {

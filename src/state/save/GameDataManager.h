@@ -38,6 +38,8 @@ public:
     void selectSlot(int slot);
     /// Stores the slot choice and the volumes.
     void saveGameInfoXML() const;
+    /// Puts the writable folder's path before the name of one of the player's files.
+    static void getWritableFileFullpath(std::string& name);
 
     // Slots.
 
