@@ -192,6 +192,34 @@ TEST_F(Saves, WhatTheTablesDoNotKnowIsLoggedAndSkipped) {
     EXPECT_EQ(describeGame(), game);
 }
 
+TEST_F(Saves, ItemsWithoutACellTakeTheFreeOnesWhileThereAreAny) {
+    playRichGame();
+    saves.saveGameDataXML();
+    const std::size_t owned = hero().inventory.items().size();
+    ASSERT_EQ(hero().inventory.bagCount(), Inventory::cellCount);
+
+    PlistArray items;
+    for (const PlistValue& entry : saves.getGameDictionary()["item"].asArray()) {
+        if (entry.asDict()["inventoryIdx"].asInt() != 5) items.push_back(entry);
+    }
+    PlistDict homeless = items.back().asDict();
+    homeless.set("inventoryIdx", "-1");
+    items.insert(items.end(), 2, homeless);
+    PlistDict slot = saves.getGameDictionary();
+    slot.set("item", items);
+    writePlain(slot0, writePlist(slot));
+
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+    ASSERT_EQ(hero().inventory.items().size(), owned + 1);
+    EXPECT_EQ(hero().inventory.itemAt(5), hero().inventory.items().end()[-2]);
+    EXPECT_EQ(hero().inventory.items().back()->position, -1);
+
+    saves.saveGameDataXML();
+    saves.loadFileToDict();
+    EXPECT_EQ(saves.getGameDictionary()["item"].asArray().size(), owned + 1);
+}
+
 TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
     playRichGame(1);
     saves.saveGameDataXML();
