@@ -244,6 +244,11 @@ TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {
     saves.saveGameDataXML();
     const std::string sound = readPlain(slot0);
 
+    // Reading a slot needs nothing but the read.
+    files::setOperationHook([](auto operation, auto&) { return operation == files::Operation::read; });
+    saves.loadFileToDict();
+    EXPECT_TRUE(saves.isMade());
+
     files::setOperationHook([](auto operation, const std::string& path) {
         return operation != files::Operation::read && !path.ends_with(".damaged");
     });
