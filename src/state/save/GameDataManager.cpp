@@ -135,10 +135,14 @@ const PlistArray* GameDataManager::getGameDictionaryArray(std::string_view key, 
 bool GameDataManager::saveGameDataXML() {
     if (!World::get()->hero) return false;
 
-    JsonStorage* store = JsonStorage::getInstance();
-    store->setInteger(StorageData::saveCountKey, toInt(store->getInteger(StorageData::saveCountKey) + 1.0));
+    countSave();
     saveGameToDict();
     return saveDictToFile();
+}
+
+void GameDataManager::countSave() {
+    JsonStorage* store = JsonStorage::getInstance();
+    store->setInteger(StorageData::saveCountKey, toInt(store->getInteger(StorageData::saveCountKey) + 1.0));
 }
 
 void GameDataManager::saveGameToDict(int slot) {
