@@ -85,8 +85,11 @@ TEST_F(Hero, WearsOneCostumeWithItsUnlockedBonuses) {
 
 TEST(PlayerId, IsAVersion1UuidThatOutlastsTheRun) {
     const auto uuid = [](Game&) { return PlayerInfo::getInstance()->getUUID(); };
+    // 22:13:20.5 UTC on 14 November 2023. The time fills the first three groups; the seconds seed the rest.
+    clocks::freeze(1'700'000'000);
+    clocks::advance(0.5);
     const std::string first = runApp(uuid);
-    EXPECT_THAT(first, testing::MatchesRegex("[0-9A-F]{8}-[0-9A-F]{4}-1[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}"));
+    EXPECT_EQ(first, "04FC0B40-833B-11EE-AF2E-2F0387643D56");
 
     clocks::advance(100);
     EXPECT_EQ(runApp(uuid), first);

@@ -30,6 +30,8 @@ TEST_F(Items, RollsStayInTheirPartOfTheRange) {
     EXPECT_EQ(cap.level, 10);
     EXPECT_EQ(cap.price, 100u);
     EXPECT_EQ(cap.getReforgeValue(Stat::maxLife), (ValueRange{1, 100}));
+    EXPECT_EQ(cap.getReforgeValue(Stat::maxMana), (ValueRange{0, 1}));
+    EXPECT_EQ(cap.getReforgeValue(Stat::spiritEnergy), (ValueRange{0, 0}));
 
     const StatMap before = cap.baseAttributes;
     std::set<float> narrow, whole;

@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "engine/files/Files.h"
 #include "framework/settings/JsonText.h"
+#include "platform/QuorvelManager.h"
 
 namespace dusk {
 namespace {
@@ -73,6 +74,19 @@ TEST_F(Purchases, ACreditOutsideTheHubGoesToTheFileAndOutlastsTheNextSave) {
     saves.saveGameDataXML();
     saves.saveGameDataXML();
     EXPECT_EQ(savedCash(0), 800);
+}
+
+TEST_F(Purchases, ACloudSaveFromBeforeACreditDoesNotUndoIt) {
+    QuorvelManager::getInstance()->SaveStorage();
+    const std::string earlier = cloudText();
+    inHub = false;
+    buy(0);
+    java.answer(Answer::cloudSave, earlier);
+
+    succeed(0);
+    GameDataManager::checkHaveStorageData();
+    EXPECT_EQ(saves.getGameDictionaryIntValue("cash", 0), 300);
+    EXPECT_EQ(savedCash(0), 300);
 }
 
 TEST_F(Purchases, AFailedOneDoesNotComeBack) {

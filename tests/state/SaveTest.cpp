@@ -165,6 +165,61 @@ TEST_F(Saves, NumbersFromASaveAreBroughtIntoRange) {
     EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
 }
 
+TEST_F(Saves, WhatTheTablesDoNotKnowIsLoggedAndSkipped) {
+    playRichGame(3);
+    saves.saveGameDataXML();
+    const std::string game = describeGame();
+
+    PlistDict slot = saves.getGameDictionary();
+    const auto addStranger = [&](const char* list, const char* key, const char* id) {
+        PlistArray entries = slot[list].asArray();
+        PlistDict stranger = entries.front().asDict();
+        stranger.set(key, id);
+        entries.insert(entries.begin(), stranger);
+        slot.set(list, entries);
+    };
+    addStranger("item", "itemId", "nothing");
+    addStranger("skill", "skillId", "noSpell");
+    addStranger("talent", "talentId", "noTalent");
+    addStranger("hiredMan", "hiredManId", "nobody");
+    writePlain(slot0, writePlist(slot));
+
+    const LogCapture log;
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+    EXPECT_THAT(log.lines(), testing::ElementsAre("없는 아이템을 로드하려고 한다.nothing", "Not Found Talent Item",
+                                                  "스킬이펙트 히어로 스킬 데이터 입력오류"));
+    EXPECT_EQ(describeGame(), game);
+}
+
+TEST_F(Saves, ItemsWithoutACellTakeTheFreeOnesWhileThereAreAny) {
+    playRichGame();
+    saves.saveGameDataXML();
+    const std::size_t owned = hero().inventory.items().size();
+    ASSERT_EQ(hero().inventory.bagCount(), Inventory::cellCount);
+
+    PlistArray items;
+    for (const PlistValue& entry : saves.getGameDictionary()["item"].asArray()) {
+        if (entry.asDict()["inventoryIdx"].asInt() != 5) items.push_back(entry);
+    }
+    PlistDict homeless = items.back().asDict();
+    homeless.set("inventoryIdx", "-1");
+    items.insert(items.end(), 2, homeless);
+    PlistDict slot = saves.getGameDictionary();
+    slot.set("item", items);
+    writePlain(slot0, writePlist(slot));
+
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+    ASSERT_EQ(hero().inventory.items().size(), owned + 1);
+    EXPECT_EQ(hero().inventory.itemAt(5), hero().inventory.items().end()[-2]);
+    EXPECT_EQ(hero().inventory.items().back()->position, -1);
+
+    saves.saveGameDataXML();
+    saves.loadFileToDict();
+    EXPECT_EQ(saves.getGameDictionary()["item"].asArray().size(), owned + 1);
+}
+
 TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
     playRichGame(1);
     saves.saveGameDataXML();
@@ -188,6 +243,11 @@ TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {
     playRichGame(1);
     saves.saveGameDataXML();
     const std::string sound = readPlain(slot0);
+
+    // Reading a slot needs nothing but the read.
+    files::setOperationHook([](auto operation, auto&) { return operation == files::Operation::read; });
+    saves.loadFileToDict();
+    EXPECT_TRUE(saves.isMade());
 
     files::setOperationHook([](auto operation, const std::string& path) {
         return operation != files::Operation::read && !path.ends_with(".damaged");
@@ -242,6 +302,9 @@ TEST_F(Saves, DeletingASlotForgetsOnlyItsOwn) {
     saves.deleteDictAndFile(1);
     saves.deleteSystem(1);
     saves.deleteSystem(3);
+    const LogCapture log;
+    saves.deleteDictAndFile(0);
+    EXPECT_EQ(log.count("zoGameData0.dat파일삭제 실패"), 1);
 
     EXPECT_FALSE(saves.isMade(1) || readFile("zoGameData1.dat"));
     EXPECT_TRUE(saves.isMade(2) && readFile("zoGameData2.dat"));

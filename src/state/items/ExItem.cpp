@@ -163,8 +163,7 @@ ValueRange ExItem::calcReforgeBaseStat(Stat::Att attribute, ValueRange range) co
 }
 
 ValueRange ExItem::baseRange(Stat::Att attribute) const {
-    if (!definition->baseAttributes.contains(attribute)) return {};
-
+    // An attribute that the definition lacks counts as 0, which a level-scaled one widens to 0 to 1.
     const float value = definition->baseAttributes.getValue(attribute);
     return calcReforgeBaseStat(attribute, {value, value});
 }

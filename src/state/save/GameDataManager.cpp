@@ -6,6 +6,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Saturate.h"
+#include "engine/files/Files.h"
 #include "framework/settings/JsonStorage.h"
 #include "framework/settings/WyStandardUserDefaults.h"
 #include "framework/settings/ZoUserDefault.h"
@@ -110,6 +111,10 @@ void GameDataManager::saveGameInfoXML() const {
     settings->flush();
 }
 
+void GameDataManager::getWritableFileFullpath(std::string& name) {
+    name = files::writablePath(name);
+}
+
 int GameDataManager::getGameDictionaryIntValue(std::string_view key, int slot) const {
     return getGameDictionary(slot)[key].asInt();
 }
@@ -130,10 +135,14 @@ const PlistArray* GameDataManager::getGameDictionaryArray(std::string_view key, 
 bool GameDataManager::saveGameDataXML() {
     if (!World::get()->hero) return false;
 
-    JsonStorage* store = JsonStorage::getInstance();
-    store->setInteger(StorageData::saveCountKey, toInt(store->getInteger(StorageData::saveCountKey) + 1.0));
+    countSave();
     saveGameToDict();
     return saveDictToFile();
+}
+
+void GameDataManager::countSave() {
+    JsonStorage* store = JsonStorage::getInstance();
+    store->setInteger(StorageData::saveCountKey, toInt(store->getInteger(StorageData::saveCountKey) + 1.0));
 }
 
 void GameDataManager::saveGameToDict(int slot) {

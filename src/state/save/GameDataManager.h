@@ -38,6 +38,8 @@ public:
     void selectSlot(int slot);
     /// Stores the slot choice and the volumes.
     void saveGameInfoXML() const;
+    /// Puts the writable folder's path before the name of one of the player's files.
+    static void getWritableFileFullpath(std::string& name);
 
     // Slots.
 
@@ -109,6 +111,8 @@ private:
     void loadGameData();
     /// Writes the slots whose files lag behind; false when one still does.
     bool writeUnsavedSlots();
+    /// Raises the count of saves, by which a cloud save from before is known to be older.
+    static void countSave();
 
     /// False when the parked text is still needed, because not all of it has reached the disk.
     bool convertStorageToData(std::string_view text);

@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t roomBesideSlots = std::size_t{32} * 1024;
 
 std::string parkedSavePath() {
-    return files::writablePath("tempSave");
+    std::string path = "tempSave";
+    GameDataManager::getWritableFileFullpath(path);
+    return path;
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ bool GameDataManager::takePurchase(int slot, int sku) {
 
     if (!isMade(slot)) return true;
 
+    // Counted as a save, so that a cloud save that is still waiting, and knows nothing of the credit, is older.
+    countSave();
     PlistDict game = getGameDictionary(slot);
     game.set(slotKey::cash, std::to_string(toInt(static_cast<double>(game[slotKey::cash].asInt()) + amount)));
     slotAt(slot).setDictionary(std::move(game));

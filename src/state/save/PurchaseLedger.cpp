@@ -18,7 +18,9 @@ constexpr const char* skuKey = "sku";
 constexpr const char* orderKey = "orderId";
 
 std::string ledgerPath() {
-    return files::writablePath("Restore");
+    std::string path = "Restore";
+    GameDataManager::getWritableFileFullpath(path);
+    return path;
 }
 
 void appendEntry(Json::Value& list, const BuyStruct& purchase) {

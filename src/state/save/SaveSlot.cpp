@@ -3,6 +3,7 @@
 #include "data/Cipher.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "state/save/GameDataManager.h"
 #include "state/save/SlotFormat.h"
 #include "state/save/SlotKeys.h"
 
@@ -62,7 +63,9 @@ void SaveSlot::erase() {
 }
 
 std::string SaveSlot::path() const {
-    return files::writablePath(fmt::format("zoGameData{}.dat", index_));
+    std::string path = fmt::format("zoGameData{}.dat", index_);
+    GameDataManager::getWritableFileFullpath(path);
+    return path;
 }
 
 bool SaveSlot::setRejectedFileAside() {
