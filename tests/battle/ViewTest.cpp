@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "battle/view/Depth.h"
 #include "battle/view/LifeGauge.h"
 #include "battle/view/ObjectAnimation.h"
 #include "battle/view/ZoBackgroundNode.h"
 #include "engine/files/Files.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "framework/effects/EffectPool.h"
 #include "framework/effects/ZoParticleSystem.h"
 #include "support/BattleScreenTest.h"
@@ -269,6 +273,38 @@ TEST_F(BattleView, DrawsABoltWithItsTrailBetweenTheFighters) {
     EXPECT_NEAR(bolt.y, shown(hero()).getPositionY(), 20) << "it flies at the height of the caster's middle";
     const int behind = toInt(bolt.x) - 40, row = during.height() - toInt(bolt.y);
     EXPECT_GT(during.at(behind, row).b, before.at(behind, row).b + 40);
+}
+
+TEST_F(BattleView, AFightShowsItsWoundsInTheGaugesAndItsHitsInNumbers) {
+    hubGame::setLevel(10);
+    enterEmptyField();
+    GameObject& ogre = placeDummy("ogre", 600, 380);
+    ogre.calcLife(-0.4f * ogre.stat(Stat::maxLife), nullptr);
+    player.wait(2);
+    const auto showsAHitNumber = [&] {
+        return std::ranges::any_of(view->getChildren(), [](const RefPtr<Node>& child) {
+            const auto* label = dynamic_cast<const BitmapLabel*>(child.get());
+            return label && label->isVisible() && std::atoi(label->getString().c_str()) > 0;
+        });
+    };
+    player.hold("sDarkBolt.png", 0.2f);
+    ASSERT_TRUE(player.waitUntil(showsAHitNumber, 5)) << "the number of the hit floats up";
+    player.wait(0.2f);
+    const Image shot = player.screenshot("wounded_ogre");
+
+    const float share = ogre.stat(Stat::life) / ogre.stat(Stat::maxLife);
+    ASSERT_LT(share, 0.6f);
+    EXPECT_NEAR(shown(ogre).getGauge()->getFill(), share, 0.01f);
+    const Rect gauge = shown(ogre).getGauge()->getChildren().front()->getWorldBoundingBox();
+    const auto isRed = [&](float part) {
+        const Color4 pixel =
+            shot.at(toInt(gauge.minX() + 3 + part * (gauge.size.width - 6)), shot.height() - toInt(gauge.center().y));
+        return pixel.r > pixel.g + 60;
+    };
+    EXPECT_TRUE(isRed(0.05f));
+    EXPECT_TRUE(isRed(share - 0.1f));
+    EXPECT_FALSE(isRed(share + 0.1f)) << "the fill ends at the share of life left";
+    EXPECT_FALSE(isRed(0.97f));
 }
 
 TEST_F(BattleView, ReadsNoFileDuringPlay) {

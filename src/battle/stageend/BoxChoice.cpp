@@ -19,6 +19,8 @@ constexpr int mostCash = 30;
 constexpr Color4 dimming{0, 0, 0, 168};
 constexpr LabelStyle titleStyle{.size = 32, .box = {480, 80}};
 constexpr float captionSize = 20;
+/// The confirmation is a small button that greys out as the large ones do.
+const ButtonPictures confirmPictures{"button_small.png", "button_small_down.png", "button_large_disable.png"};
 constexpr float confirmOffset = -211.2f;
 constexpr float againOffset = 168.96f;
 constexpr float againScale = 0.8f;
@@ -63,7 +65,7 @@ void BoxChoice::addButtons(Handler onConfirm) {
     menu_ = addMenu(this);
     menu_->setVisible(false);
     const Vec2 middle = pointAt(0.5f, buttonRow);
-    addButton(menu_, localized("g_confirm"), captionSize, ButtonPictures::small(), middle + Vec2{confirmOffset, 0},
+    addButton(menu_, localized("g_confirm"), captionSize, confirmPictures, middle + Vec2{confirmOffset, 0},
               [this, onConfirm] {
                   menu_->setEnabled(false);
                   onConfirm(this);

@@ -46,21 +46,30 @@ void discard(RefPtr<T>& node) {
 
 ObjectAnimation* ObjectAnimation::create(const std::string& name, GameObject& object) {
     auto* animation = makeAutoreleased<ObjectAnimation>();
-    animation->initWithAnimationName(name);
-    const GameObject* shooter = shooterOf(object);
-    const float height = heightOf(object) + (shooter ? heightOf(*shooter) : 0);
-    animation->bind(object, height, object.stat(Stat::size) / figureShadowSize);
+    animation->initWithObjectName(name, object);
     return animation;
 }
 
 ObjectAnimation* ObjectAnimation::createWithParticleFile(const std::string& name, GameObject& object) {
     auto* animation = makeAutoreleased<ObjectAnimation>();
-    if (!animation->initWithParticleFile(name, true)) return nullptr;
+    return animation->initWithParticleFile(name, object, true) ? animation : nullptr;
+}
+
+bool ObjectAnimation::initWithObjectName(const std::string& name, GameObject& object) {
+    initWithAnimationName(name);
+    const GameObject* shooter = shooterOf(object);
+    const float height = heightOf(object) + (shooter ? heightOf(*shooter) : 0);
+    bind(object, height, object.stat(Stat::size) / figureShadowSize);
+    return true;
+}
+
+bool ObjectAnimation::initWithParticleFile(const std::string& name, GameObject& object, bool pooled) {
+    if (!ZoAnimation::initWithParticleFile(name, pooled)) return false;
     const GameObject* shooter = shooterOf(object);
     const bool flies = shooter && object.stat(Stat::groundType) == 0;
-    animation->bind(object, heightOf(flies ? *shooter : object), object.stat(Stat::size) / effectShadowSize);
-    animation->setFlip(object.team() == field::foeTeam);
-    return animation;
+    bind(object, heightOf(flies ? *shooter : object), object.stat(Stat::size) / effectShadowSize);
+    setFlip(object.team() == field::foeTeam);
+    return true;
 }
 
 ObjectAnimation::ObjectAnimation() = default;

@@ -22,6 +22,12 @@ public:
     ObjectAnimation();
     ~ObjectAnimation() override;
 
+    /// A figure from the object's animation set.
+    bool initWithObjectName(const std::string& name, GameObject& object);
+    /// An effect file; false when it cannot be loaded.
+    bool initWithParticleFile(const std::string& name, GameObject& object, bool pooled);
+    using ZoAnimation::initWithParticleFile;
+
     bool isObjectAnimation() const override { return true; }
     /// Null once it has left the world.
     GameObject* getObject() const;

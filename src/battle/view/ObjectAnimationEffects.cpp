@@ -25,8 +25,8 @@ bool isAlpha(const ImageProcess& process) {
     return process.name.starts_with("alpha");
 }
 
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(toInt(value), 0, 255));
+std::uint8_t toByte(int value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
 Node* sceneOf(Node* node) {
@@ -44,12 +44,14 @@ void ObjectAnimation::processImageEffect(const ImageProcess& process, Node& laye
 void ObjectAnimation::startImageEffect(const ImageProcess& process, Node& layer) {
     if (!isColor(process) && !isAlpha(process)) return startParticleEffect(process, layer);
 
-    float red = 0, green = 0, blue = 0, alpha = 0;
-    if (std::sscanf(process.name.c_str(), "color(%f,%f,%f)", &red, &green, &blue) == 3) {
-        colorEffects_.push_back({.process = process, .color = {toByte(red), toByte(green), toByte(blue)}});
+    int red = 0, green = 0, blue = 0;
+    float alpha = 0;
+    if (std::sscanf(process.name.c_str(), "color(%d,%d,%d)", &red, &green, &blue) == 3) {
+        colorEffects_.push_back(
+            DurationEffectValue::createWithColor(process, {toByte(red), toByte(green), toByte(blue)}));
         showLatestColor();
     } else if (std::sscanf(process.name.c_str(), "alpha(%f)", &alpha) == 1) {
-        alphaEffects_.push_back({.process = process, .alpha = toByte(alpha * 255)});
+        alphaEffects_.push_back(DurationEffectValue::createWithAlpha(process, toByte(toInt(alpha * 255))));
         showLatestAlpha();
     } else {
         logError("The image effect \"{}\" is malformed", process.name);
@@ -68,7 +70,7 @@ void ObjectAnimation::startParticleEffect(const ImageProcess& process, Node& lay
         default: addChild(effect, order);
     }
     effect->setFlipRotationForParticle(isFlip());
-    if (process.loop) particleEffects_.push_back({.process = process, .animation = effect});
+    if (process.loop) particleEffects_.push_back(DurationEffectValue::createWithAnimation(process, effect));
 }
 
 void ObjectAnimation::stopImageEffect(const ImageProcess& process) {
