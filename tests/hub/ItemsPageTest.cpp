@@ -9,8 +9,10 @@
 #include "hub/reforge/ReforgeInfoLayer.h"
 #include "hub/scene/StatusScene.h"
 #include "state/items/ExItem.h"
+#include "support/HeadlessBattle.h"
 #include "support/HubTest.h"
 #include "world/GameObject.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk {
 namespace {
@@ -85,6 +87,23 @@ TEST_F(ItemsPage, DragsEquipSwapAndUnequip) {
     drag(otherStaff, cell(14));
     EXPECT_EQ(bag().itemAt(14), otherStaff);
     EXPECT_FLOAT_EQ(hero().stat(Stat::damage), bareDamage);
+}
+
+TEST_F(ItemsPage, AWornItemGoesIntoTheNextBattleAfterARestart) {
+    ExItem* staff = give("item_rare_weapon");
+    open();
+    const float bareDamage = hero().stat(Stat::damage);
+    drag(staff, wornPlace(Slot::weapon));
+    const float damage = hero().stat(Stat::damage);
+    ASSERT_GT(damage, bareDamage);
+
+    reloadFromDisk();
+    player.show(Scene::create());
+    HeadlessBattle battle;
+    battle.play(StageManager::get()->stagesOf(StageKind::normal).front());
+    ASSERT_NE(bag().equipment()[Slot::weapon], nullptr);
+    EXPECT_EQ(bag().equipment()[Slot::weapon]->displayName, staff->displayName);
+    EXPECT_NEAR(battle.hero().stat(Stat::damage), damage, 0.01f);
 }
 
 TEST_F(ItemsPage, RefusedDropsLeaveNoTrace) {
