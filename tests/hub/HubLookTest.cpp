@@ -41,6 +41,9 @@ TEST_P(HubLook, HomeTalentsAndNotices) {
     player.tap("pDarkWave1_grey.png");
     player.tap("g_rankUp");
     shoot("talents");
+    tapAndSettle("g_unlearn");
+    shoot("talents_reset");
+    tapAndSettle("g_no");
     player.tap("pCheatDeath1_grey.png");
     shoot("talents_locked");
     player.back();

@@ -390,8 +390,9 @@ TEST_P(ItemsLook, ShowsEveryPart) {
     tap("button_gold.png");
     player.wait(0.2f);
     player.screenshot("reforge_" + language);
-    player.back();
-    player.settle();
+    tap("button_rect_close.png");
+    player.screenshot("reforge_exit_" + language);
+    tap("g_yes");
 
     tap(cell(10));
     player.screenshot("items_" + language);
@@ -400,6 +401,8 @@ TEST_P(ItemsLook, ShowsEveryPart) {
     tap("g_yes");
     player.screenshot("items_info_" + language);
     EXPECT_EQ(bag().itemAt(10), nullptr);
+    tap("g_sell_all");
+    player.screenshot("items_sell_all_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ItemsLook, testing::Values("en", "de", "ko", "ja"));
