@@ -96,13 +96,14 @@ TEST_F(ItemsPage, AWornItemGoesIntoTheNextBattleAfterARestart) {
     drag(staff, wornPlace(Slot::weapon));
     const float damage = hero().stat(Stat::damage);
     ASSERT_GT(damage, bareDamage);
+    const std::string name = staff->displayName;  // the restart makes the items anew
 
     reloadFromDisk();
     player.show(Scene::create());
     HeadlessBattle battle;
     battle.play(StageManager::get()->stagesOf(StageKind::normal).front());
     ASSERT_NE(bag().equipment()[Slot::weapon], nullptr);
-    EXPECT_EQ(bag().equipment()[Slot::weapon]->displayName, staff->displayName);
+    EXPECT_EQ(bag().equipment()[Slot::weapon]->displayName, name);
     EXPECT_NEAR(battle.hero().stat(Stat::damage), damage, 0.01f);
 }
 
