@@ -62,6 +62,12 @@ TEST_F(HomePanel, DungeonsAndDefenceOpenAtTheirLevels) {
         tapAndSettle(button);
         EXPECT_EQ(hub->getPanel(), warning ? HubPanel::home : HubPanel::map);
         EXPECT_TRUE(!warning || player.reads(warning));
+        if (!warning) continue;
+
+        // Its own button closes it as the back key does, and gives the hub its input back.
+        tapAndSettle("g_close");
+        EXPECT_EQ(hub->getTopPopup(), nullptr);
+        EXPECT_TRUE(hub->isTouchEnabled());
     }
 }
 

@@ -1,4 +1,6 @@
 #include "engine/settings/SettingsStore.h"
+#include "hub/rewards/RewardLayer.h"
+#include "state/items/ExItem.h"
 #include "support/HubTest.h"
 
 namespace dusk {
@@ -39,10 +41,36 @@ TEST_P(HubLook, HomeTalentsAndNotices) {
     player.tap("pDarkWave1_grey.png");
     player.tap("g_rankUp");
     shoot("talents");
+    tapAndSettle("g_unlearn");
+    shoot("talents_reset");
+    tapAndSettle("g_no");
     player.tap("pCheatDeath1_grey.png");
     shoot("talents_locked");
     player.back();
     shoot("home");
+}
+
+TEST_P(HubLook, WarningsAndRewards) {
+    setLanguage(GetParam());
+    hubGame::setTutorialsSeen(true);
+    hubGame::setLevel(1);
+    const ExItem* items[] = {hubGame::giveItem(0), hubGame::giveItem(1)};
+    enterHub();
+    for (const char* button : {"g_button_label_dungeon", "g_button_label_defence"}) {
+        tapAndSettle(button);
+        shoot(std::string("warning_") + button);
+        backAndSettle();
+    }
+    hub->togglePurchaseWarning(Stat::cash);
+    player.settle();
+    shoot("warning_cash");
+    backAndSettle();
+
+    auto* popup = RewardLayer::create([this] { hub->closePopup(hub->getTopPopup()); });
+    for (const ExItem* item : items) popup->pushItem(*item);
+    hub->openPopup(addHidden(hub, popup, StatusScene::popupZ));
+    player.settle();
+    shoot("reward");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HubLook, testing::Values("en", "de", "ko", "ja"),

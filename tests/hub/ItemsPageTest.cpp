@@ -9,8 +9,10 @@
 #include "hub/reforge/ReforgeInfoLayer.h"
 #include "hub/scene/StatusScene.h"
 #include "state/items/ExItem.h"
+#include "support/HeadlessBattle.h"
 #include "support/HubTest.h"
 #include "world/GameObject.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk {
 namespace {
@@ -85,6 +87,24 @@ TEST_F(ItemsPage, DragsEquipSwapAndUnequip) {
     drag(otherStaff, cell(14));
     EXPECT_EQ(bag().itemAt(14), otherStaff);
     EXPECT_FLOAT_EQ(hero().stat(Stat::damage), bareDamage);
+}
+
+TEST_F(ItemsPage, AWornItemGoesIntoTheNextBattleAfterARestart) {
+    ExItem* staff = give("item_rare_weapon");
+    open();
+    const float bareDamage = hero().stat(Stat::damage);
+    drag(staff, wornPlace(Slot::weapon));
+    const float damage = hero().stat(Stat::damage);
+    ASSERT_GT(damage, bareDamage);
+    const std::string name = staff->displayName;  // the restart makes the items anew
+
+    reloadFromDisk();
+    player.show(Scene::create());
+    HeadlessBattle battle;
+    battle.play(StageManager::get()->stagesOf(StageKind::normal).front());
+    ASSERT_NE(bag().equipment()[Slot::weapon], nullptr);
+    EXPECT_EQ(bag().equipment()[Slot::weapon]->displayName, name);
+    EXPECT_NEAR(battle.hero().stat(Stat::damage), damage, 0.01f);
 }
 
 TEST_F(ItemsPage, RefusedDropsLeaveNoTrace) {
@@ -371,8 +391,9 @@ TEST_P(ItemsLook, ShowsEveryPart) {
     tap("button_gold.png");
     player.wait(0.2f);
     player.screenshot("reforge_" + language);
-    player.back();
-    player.settle();
+    tap("button_rect_close.png");
+    player.screenshot("reforge_exit_" + language);
+    tap("g_yes");
 
     tap(cell(10));
     player.screenshot("items_" + language);
@@ -381,6 +402,8 @@ TEST_P(ItemsLook, ShowsEveryPart) {
     tap("g_yes");
     player.screenshot("items_info_" + language);
     EXPECT_EQ(bag().itemAt(10), nullptr);
+    tap("g_sell_all");
+    player.screenshot("items_sell_all_" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ItemsLook, testing::Values("en", "de", "ko", "ja"));

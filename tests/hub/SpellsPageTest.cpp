@@ -8,8 +8,10 @@
 #include "hub/spells/SpellInvenNode.h"
 #include "hub/spells/SpellSprite.h"
 #include "state/talents/TalentTree.h"
+#include "support/HeadlessBattle.h"
 #include "support/HubTest.h"
 #include "world/GameObject.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk {
 namespace {
@@ -73,6 +75,20 @@ TEST_F(SpellsPage, DragsEquipSwapReplaceAndUnequip) {
     player.settle();
     tap("g_bUnequip");
     EXPECT_FALSE(sitsInSlot(*curse));
+}
+
+TEST_F(SpellsPage, AnEquippedSpellGoesIntoTheNextBattleAfterARestart) {
+    learn("sBloodCurse");
+    open();
+    drag(inGrid(spell("sBloodCurse")), slot(4));
+    ASSERT_EQ(hero().spellSlots[4], spell("sBloodCurse"));
+
+    reloadFromDisk();
+    player.show(Scene::create());
+    HeadlessBattle battle;
+    battle.play(StageManager::get()->stagesOf(StageKind::normal).front());
+    EXPECT_EQ(battle.hero().spellSlots[4], spell("sBloodCurse"));
+    EXPECT_TRUE(battle.hero().findBaseSkill(spell("sBloodCurse")->skill));
 }
 
 TEST_F(SpellsPage, UnlearnedAndEquippedSpellsStayInTheGrid) {

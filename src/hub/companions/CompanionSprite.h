@@ -25,7 +25,7 @@ public:
 
     void refreshPicture();
     /// One who is on an expedition is half transparent and carries a mark that says so.
-    void refreshLeaveExpdMark();
+    virtual void refreshLeaveExpdMark();
 
 protected:
     void initWithCompanion(CpHiredMan* companion);

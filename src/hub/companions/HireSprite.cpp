@@ -6,6 +6,8 @@ namespace dusk {
 namespace {
 
 constexpr float partyRowX = 172;
+/// Above the expedition mark.
+constexpr Vec2 awayUpgradeMarkPosition{45, 62};
 
 }  // namespace
 
@@ -61,6 +63,12 @@ bool HireSprite::swapSprite(BaseInvenSprite* other) {
 
 void HireSprite::refreshEquipMark() {
     equipMark_->setVisible(companion_->slot != CpHiredMan::noSlot);
+}
+
+void HireSprite::refreshLeaveExpdMark() {
+    CompanionSprite::refreshLeaveExpdMark();
+    if (upgradeMark_)
+        upgradeMark_->setPosition(companion_->onExpedition ? awayUpgradeMarkPosition : upgradeMarkPosition);
 }
 
 void HireSprite::showUpgradeMark() {

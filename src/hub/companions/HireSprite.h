@@ -19,6 +19,8 @@ public:
     bool equipSprite(int slot) override;
     bool unequipSprite(int slot) override;
     bool swapSprite(BaseInvenSprite* other) override;
+    /// The upgrade mark makes room for the expedition mark, which stands where it does.
+    void refreshLeaveExpdMark() override;
 
     /// Ticks a member of the battle party.
     void refreshEquipMark();

@@ -9,6 +9,7 @@
 #include "data/companions/HiredExpd.h"
 #include "data/text/GlobalString.h"
 #include "engine/core/Format.h"
+#include "hub/expeditions/ExpdPanel.h"
 #include "hub/expeditions/ExpdSprite.h"
 #include "hub/expeditions/ExpdSynergyLayer.h"
 #include "hub/expeditions/ExpdWarningLayer.h"
@@ -16,6 +17,7 @@
 #include "hub/scene/StatusScene.h"
 #include "state/companions/HiredManManager.h"
 #include "state/expeditions/CpExpdArea.h"
+#include "state/expeditions/ExpdManager.h"
 
 namespace dusk {
 namespace {
@@ -95,6 +97,13 @@ void ExpdInvenNode::addButtons() {
 void ExpdInvenNode::setMenusEnabled(bool enabled) {
     BaseInvenNode::setMenusEnabled(enabled);
     menu_->setEnabled(enabled);
+}
+
+CpExpdArea* ExpdInvenNode::findAreaWithPanel(const ExpdPanel& panel) {
+    for (CpExpdArea& area : ExpdManager::get().areas()) {
+        if (&area == &panel.getArea()) return &area;
+    }
+    return nullptr;
 }
 
 void ExpdInvenNode::setExpdNodeData(CpExpdArea& area) {

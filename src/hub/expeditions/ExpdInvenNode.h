@@ -8,6 +8,7 @@
 namespace dusk {
 
 class CpExpdArea;
+class ExpdPanel;
 class CpHiredMan;
 class ExpdSynergyLayer;
 class ExpdWarningLayer;
@@ -23,6 +24,8 @@ public:
 
     /// Begins an empty party for that area.
     void setExpdNodeData(CpExpdArea& area);
+    /// The expedition area that the panel shows; null once it is no longer among the areas.
+    static CpExpdArea* findAreaWithPanel(const ExpdPanel& panel);
     /// For the hub, when the player leaves the page: nobody is chosen any more.
     void returnMainScene();
     void spriteRefresh() override;

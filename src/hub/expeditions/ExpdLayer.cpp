@@ -13,7 +13,7 @@ constexpr float panelGap = 5;
 
 }  // namespace
 
-ExpdLayer* ExpdLayer::create(const ExpdPanel::AreaHandler& onButton, std::function<void(bool)> enableBackButton) {
+ExpdLayer* ExpdLayer::create(const ExpdPanel::ButtonHandler& onButton, std::function<void(bool)> enableBackButton) {
     auto* popup = makeAutoreleased<ExpdLayer>();
     popup->initExpd(onButton);
     popup->enableBackButton_ = std::move(enableBackButton);
@@ -25,7 +25,7 @@ void ExpdLayer::makePanel() {
     panel_->setPositionY(winSize().height * 0.45f);
 }
 
-void ExpdLayer::initExpd(const ExpdPanel::AreaHandler& onButton) {
+void ExpdLayer::initExpd(const ExpdPanel::ButtonHandler& onButton) {
     initWithTarget({});
     addLabel(panel_, localized("g_expd"), panel_->pointAt(0.5f, 0.85f), titleStyle);
 
@@ -43,6 +43,13 @@ void ExpdLayer::initExpd(const ExpdPanel::AreaHandler& onButton) {
 void ExpdLayer::setLayerMenu(bool enabled) {
     for (const auto& areaPanel : panels_) areaPanel->setMenuEnabled(enabled);
     enableBackButton_(enabled);
+}
+
+ExpdPanel* ExpdLayer::checkClickPanelBtn(const Node* sender) const {
+    for (const auto& areaPanel : panels_) {
+        if (sender && areaPanel->getButton() == sender) return areaPanel;
+    }
+    return nullptr;
 }
 
 void ExpdLayer::refreshPanels() {

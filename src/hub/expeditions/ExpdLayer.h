@@ -11,16 +11,18 @@ namespace dusk {
 /// which stays in front of it, serves as one.
 class ExpdLayer : public PopUpLayer {
 public:
-    /// `onButton` gets the area whose button was pressed. `enableBackButton` is told whenever the menu is switched.
-    static ExpdLayer* create(const ExpdPanel::AreaHandler& onButton, std::function<void(bool)> enableBackButton);
+    /// `onButton` gets the button that was pressed. `enableBackButton` is told whenever the menu is switched.
+    static ExpdLayer* create(const ExpdPanel::ButtonHandler& onButton, std::function<void(bool)> enableBackButton);
 
     /// The panels' buttons are its menu.
     void setLayerMenu(bool enabled) override;
     void refreshPanels();
     const std::vector<RefPtr<ExpdPanel>>& getPanels() const { return panels_; }
+    /// The panel whose button that is; null for any other sender.
+    ExpdPanel* checkClickPanelBtn(const Node* sender) const;
 
 private:
-    void initExpd(const ExpdPanel::AreaHandler& onButton);
+    void initExpd(const ExpdPanel::ButtonHandler& onButton);
     void makePanel() override;
 
     std::vector<RefPtr<ExpdPanel>> panels_;

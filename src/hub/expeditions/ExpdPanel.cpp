@@ -55,17 +55,17 @@ const char* rewardIcon(Kind kind) {
     return kind == Kind::gold ? "gold_s.png" : kind == Kind::cash ? "ruby_s.png" : "box_s.png";
 }
 
-ExpdPanel* ExpdPanel::create(CpExpdArea& area, const AreaHandler& onButton) {
+ExpdPanel* ExpdPanel::create(CpExpdArea& area, const ButtonHandler& onButton) {
     return makeAutoreleased<ExpdPanel>(area, onButton);
 }
 
-ExpdPanel::ExpdPanel(CpExpdArea& area, const AreaHandler& onButton) : area_(area) {
+ExpdPanel::ExpdPanel(CpExpdArea& area, const ButtonHandler& onButton) : area_(area) {
     setSpriteFrame(looks[0].frame);
     statusLabel_ = addLabel(this, "", textPosition(0.585f), statusStyle);
     remainingLabel_ = addLabel(this, "", textPosition(0.52f), remainingStyle);
     menu_ = addMenu(this);
     button_ = addButton(menu_, " ", captionSize, ButtonPictures::set("button_medium"), pointAt(0.5f, 0.15f),
-                        [this, onButton] { onButton(area_); });
+                        [onButton](Node* sender) { onButton(sender); });
     setExpdData();
     changeProcess(area.state);
 }

@@ -15,16 +15,18 @@ const char* rewardIcon(ExpdAreaRewardType::Kind kind);
 /// whose meaning follows the area's state. It only shows, and `refresh` tells it when to look again.
 class ExpdPanel : public OpacitySprite {
 public:
-    using AreaHandler = std::function<void(CpExpdArea&)>;
+    /// Gets the panel's button.
+    using ButtonHandler = std::function<void(Node* sender)>;
 
     /// The area must outlive the panel.
-    static ExpdPanel* create(CpExpdArea& area, const AreaHandler& onButton);
-    ExpdPanel(CpExpdArea& area, const AreaHandler& onButton);
+    static ExpdPanel* create(CpExpdArea& area, const ButtonHandler& onButton);
+    ExpdPanel(CpExpdArea& area, const ButtonHandler& onButton);
 
     /// Shows the area's state, party and remaining time. Cheap while nothing has changed.
     void refresh();
     void setMenuEnabled(bool enabled) { menu_->setEnabled(enabled); }
     ZoMenuItemImage* getButton() const { return button_; }
+    CpExpdArea& getArea() const { return area_; }
 
 private:
     /// The point at that fraction of the height, where a centred text stands.

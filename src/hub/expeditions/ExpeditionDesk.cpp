@@ -21,7 +21,7 @@ constexpr int rewardPopupZ = 2999;
 
 ExpeditionDesk::ExpeditionDesk(StatusScene& hub)
     : hub_(hub),
-      popup_(ExpdLayer::create([this](CpExpdArea& area) { selectExpdBtn(area); },
+      popup_(ExpdLayer::create([this](Node* sender) { selectExpdBtn(sender); },
                                [this](bool enabled) { hub_.setBackButtonEnabled(enabled); })),
       rewardPopup_(ExpdRewardLayer::create([this] { toggleExpdRewardLayer(); })) {
     addHidden(&hub, popup_.get(), popupZ);
@@ -49,7 +49,12 @@ void ExpeditionDesk::update() {
     if (popup_->isVisible()) popup_->refreshPanels();
 }
 
-void ExpeditionDesk::selectExpdBtn(CpExpdArea& area) {
+void ExpeditionDesk::selectExpdBtn(Node* sender) {
+    const ExpdPanel* panel = popup_->checkClickPanelBtn(sender);
+    CpExpdArea* found = panel ? ExpdInvenNode::findAreaWithPanel(*panel) : nullptr;
+    if (!found) return;
+
+    CpExpdArea& area = *found;
     switch (area.state) {
         case State::idle: return prepare(area);
         case State::underWay: return endExpedition(area);

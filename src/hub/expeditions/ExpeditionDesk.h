@@ -7,6 +7,7 @@ namespace dusk {
 class CpExpdArea;
 class ExpdLayer;
 class ExpdRewardLayer;
+class Node;
 class StatusScene;
 
 /// The hub's side of the expeditions: it counts them down, and does what the buttons of the expedition popup ask,
@@ -23,7 +24,8 @@ public:
     void update();
 
 private:
-    void selectExpdBtn(CpExpdArea& area);
+    /// The button of a panel of the expedition popup.
+    void selectExpdBtn(Node* sender);
     void prepare(CpExpdArea& area);
     void collect(CpExpdArea& area);
     /// Brings the party home and saves.

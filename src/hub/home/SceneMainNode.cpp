@@ -129,7 +129,10 @@ void SceneMainNode::addMapButtons() {
 
     for (const MapButton& map : mapButtons) {
         const bool locked = !StatusScene::isMapOpen(map.kind);
-        auto* button = addWideButton(menu_, map.textId, map.y, locked, [this, &map] { hub_->openMap(map.kind); });
+        auto* button = addWideButton(menu_, map.textId, map.y, locked, [this, &map] {
+            if (map.kind == StageKind::defence) return hub_->checkEnterDefence();
+            hub_->openMap(map.kind);
+        });
         if (map.kind == StageKind::normal && needsGuiding()) addStageArrow(button);
     }
 

@@ -15,7 +15,6 @@ constexpr int equippedMarkZ = 15;
 constexpr int glassZ = 18;
 constexpr int glowZ = 20;
 
-constexpr Vec2 upgradeMarkPosition{45, 24};
 constexpr Pulse upgradeMarkPulse{.first = 15, .second = 155, .seconds = 0.8f};
 
 Sprite* addOverlay(Node* icon, const std::string& frame, int z) {

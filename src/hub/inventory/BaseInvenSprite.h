@@ -55,6 +55,7 @@ protected:
     Sprite* addEquippedMark();
     /// Null where its pictures are not loaded.
     Sprite* addUpgradeMark();
+    static constexpr Vec2 upgradeMarkPosition{45, 24};
 
     RefPtr<Node> glow_;
     RefPtr<Node> glass_;

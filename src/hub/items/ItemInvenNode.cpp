@@ -39,6 +39,7 @@ constexpr float lineWidth = 295.68f;
 constexpr float linesTop = 54.912f;
 constexpr float linesShown = 179.52f;
 constexpr float lineGap = 6;
+constexpr float wellInset = 8;  ///< between the well's top edge and the first line
 constexpr float setGap = 42.912f;
 
 int pageOf(const BaseInvenSprite& cell) {
@@ -241,7 +242,7 @@ void ItemInvenNode::showTooltipLines(const ExItem& item) {
     const float size = language == Global::ja || language == Global::en ? 22 : 24;
 
     tooltipNode_->removeAllChildren();
-    float cursor = linesTop;
+    float cursor = linesTop - wellInset;
     for (const ItemTooltipLine& line : describeItem(item, hero().inventory)) {
         if (line.beginsSet) cursor -= setGap;
         const LabelStyle style{.size = size, .color = line.color, .box = {lineWidth, 0}, .align = TextHAlignment::left};

@@ -118,11 +118,15 @@ void StatusScene::changeInvenNode(HubPanel panel) {
 void StatusScene::openMap(StageKind kind) {
     playSound("ui_select_tab");
     if (!isMapOpen(kind)) {
-        openPopup(kind == StageKind::dungeon ? dungeonWarning_ : defenceWarning_);
-        return;
+        if (kind == StageKind::dungeon) return toggleDungeonWarningLayer();
+        return toggleDefenceWarningLayer();
     }
     mapPage_->setSelectedStageType(kind);
     showPanel(HubPanel::map);
+}
+
+void StatusScene::checkEnterDefence() {
+    openMap(StageKind::defence);
 }
 
 void StatusScene::openExpeditionParty() {

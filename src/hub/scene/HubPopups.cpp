@@ -42,8 +42,8 @@ void StatusScene::buildPopups() {
     shop_ = addHidden(this, ShopLayer::create(localized("g_shop"), this, [this] { toggleShopLayer(); }), popupZ);
     buildServicePopups();
     tutorials_ = std::make_unique<TutorialQueue>(*this);
-    dungeonWarning_ = addLevelWarning("g_dungeon_need_level", dungeonLevel);
-    defenceWarning_ = addLevelWarning("g_defence_need_level", defenceLevel);
+    dungeonWarning_ = addLevelWarning("g_dungeon_need_level", dungeonLevel, [this] { toggleDungeonWarningLayer(); });
+    defenceWarning_ = addLevelWarning("g_defence_need_level", defenceLevel, [this] { toggleDefenceWarningLayer(); });
 
     purchaseWarning_ = addHidden(this, PurchaseWarningLayer::create([this] { togglePurchaseWarning(); }), popupZ);
     purchaseWarning_->setContents(localized("g_shop_need_gold_alert"), warningSize);
@@ -59,24 +59,51 @@ void StatusScene::buildServicePopups() {
     needSignIn_->setContents(localized("g_gamecenter_needlogin"), warningSize);
 
     review_ = BigConfirmLayer::create(
-        "", [this] { callReview(); }, [this] { closePopup(review_); });
+        "", [this] { callReview(); }, [this] { toggleReviewLayer(); });
     addHidden(this, review_.get(), popupZ);
     review_->getTextLabel()->setFontSize(reviewSize);
     review_->getTextLabel()->setString(localized("g_review_explain"));
 }
 
-CloseLayer* StatusScene::addLevelWarning(const char* textId, int level) {
-    auto* warning = CloseLayer::create([this](Node* sender) { closePopup(static_cast<PopUpLayer*>(sender)); });
+CloseLayer* StatusScene::addLevelWarning(const char* textId, int level, std::function<void()> onClose) {
+    auto* warning = CloseLayer::create(std::move(onClose));
     warning->setContents(formatText(localized(textId), level), warningSize);
     return addHidden(this, warning, popupZ);
 }
 
 bool StatusScene::openPopup(PopUpLayer* popup) {
-    return popups_.open(popup);
+    if (!popup->setAnimateVisible(true)) return false;
+    setNowPopLayerAndMenuEnable(popup);
+    return true;
 }
 
 bool StatusScene::closePopup(PopUpLayer* popup) {
-    return popups_.close(popup);
+    // One that was covered by another is let go of at once; the input stays with the one on top.
+    if (popup != getTopPopup()) return popups_.close(popup);
+    if (!popup->setAnimateVisible(false)) return false;
+    setNowPopLayerAndMenuEnable(nullptr);
+    return true;
+}
+
+void StatusScene::setNowPopLayerAndMenuEnable(PopUpLayer* popup) {
+    trackedTouch_ = noTouch;
+    if (popup) {
+        popups_.push(popup);
+    } else {
+        popups_.popTop();
+    }
+}
+
+void StatusScene::toggleReviewLayer() {
+    togglePopup(review_);
+}
+
+void StatusScene::toggleDungeonWarningLayer() {
+    togglePopup(dungeonWarning_);
+}
+
+void StatusScene::toggleDefenceWarningLayer() {
+    togglePopup(defenceWarning_);
 }
 
 bool StatusScene::togglePopup(PopUpLayer* popup) {
@@ -120,7 +147,7 @@ void StatusScene::toggleNeedGamecenterLayer() {
 
 void StatusScene::offerReview() {
     const bool hasReviewed = SettingsStore::getInstance()->getBoolForKey(hasReviewedKey);
-    if (takeReviewRequest("firstReview") || (!hasReviewed && takeReviewRequest("secondReview"))) openPopup(review_);
+    if (takeReviewRequest("firstReview") || (!hasReviewed && takeReviewRequest("secondReview"))) toggleReviewLayer();
 }
 
 void StatusScene::callReview() {

@@ -6,9 +6,7 @@
 
 namespace dusk {
 
-bool PopupStack::open(PopUpLayer* popup) {
-    if (!popup->setAnimateVisible(true)) return false;
-
+void PopupStack::push(PopUpLayer* popup) {
     if (PopUpLayer* covered = top()) {
         covered->setLayerMenu(false);
         // The popup that takes the input must also be the one in front.
@@ -19,13 +17,19 @@ bool PopupStack::open(PopUpLayer* popup) {
         enableScreen_(false);
     }
     open_.emplace_back(popup);
-    return true;
 }
 
 bool PopupStack::close(PopUpLayer* popup) {
     if (!popup->setAnimateVisible(false, [this] { setMenuEnable(); })) return false;
     std::erase_if(open_, [popup](const auto& each) { return each.get() == popup; });
     return true;
+}
+
+void PopupStack::popTop() {
+    if (open_.empty()) return;
+
+    top()->setAnimateEndFunc([this] { setMenuEnable(); });
+    open_.pop_back();
 }
 
 void PopupStack::dropHidden() {

@@ -17,8 +17,12 @@ class PopupStack {
 public:
     explicit PopupStack(std::function<void(bool)> enableScreen) : enableScreen_(std::move(enableScreen)) {}
 
-    bool open(PopUpLayer* popup);
+    /// Hides the popup and takes it off, wherever it lies.
     bool close(PopUpLayer* popup);
+    /// For a popup that has begun to show: puts it on top and takes the input from what lies beneath.
+    void push(PopUpLayer* popup);
+    /// For the topmost popup once it has begun to hide: takes it off, and gives the input back when it has faded.
+    void popTop();
     /// Every frame: lets go of popups that were hidden behind the stack's back.
     void dropHidden();
 

@@ -71,6 +71,8 @@ public:
     static bool isMapOpen(StageKind kind);
     /// Opens the map of that kind, or a warning when the hero's level is too low for it.
     void openMap(StageKind kind);
+    /// The home panel's defence button: the defence map, or its warning.
+    void checkEnterDefence();
     /// Shows the expedition party page, without the tabs. The caller then gives the page its area.
     void openExpeditionParty();
     /// One step back: to the home panel, or from there to the save slots. Ignored during a scene change.
@@ -90,6 +92,13 @@ public:
     bool togglePopup(PopUpLayer* popup);
     /// Null when none is open.
     PopUpLayer* getTopPopup() const { return popups_.top(); }
+    /// The stack's bookkeeping: a popup that has begun to show takes the input (given), or the topmost one, which has
+    /// begun to hide, hands it back once it has faded (null).
+    void setNowPopLayerAndMenuEnable(PopUpLayer* popup);
+
+    void toggleReviewLayer();
+    void toggleDungeonWarningLayer();
+    void toggleDefenceWarningLayer();
 
     /// `currency`, gold or cash, picks the shop's tab; with `none` it stays as it is.
     void toggleShopLayer(Stat::Att currency = Stat::none);
@@ -152,7 +161,7 @@ private:
     // HubPopups.cpp
     void buildPopups();
     void buildServicePopups();
-    CloseLayer* addLevelWarning(const char* textId, int level);
+    CloseLayer* addLevelWarning(const char* textId, int level, std::function<void()> onClose);
     void toggleMainOption();
     void toggleSignLayer();
     void toggleNeedGamecenterLayer();

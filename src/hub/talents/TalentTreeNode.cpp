@@ -163,6 +163,7 @@ void TalentTreeNode::setSpriteToolTip(BaseInvenSprite* sprite) {
     showHeading(true);
     showDescriptions(icon);
     setButtonState(icon);
+    setRankButtonState();
 }
 
 void TalentTreeNode::removeTooltip() {
@@ -196,6 +197,10 @@ void TalentTreeNode::showDescriptions(const TreeSprite& icon) {
 void TalentTreeNode::setButtonState(const TreeSprite& icon) {
     rankUpButton_->setEnabled(icon.canRankUp());
     rankDownButton_->setEnabled(icon.canRankDown());
+}
+
+void TalentTreeNode::setRankButtonState() {
+    if (tooltipExtra_) static_cast<TreeSprite&>(*tooltipExtra_).iconColorRefresh();
 }
 
 void TalentTreeNode::rankUp() {

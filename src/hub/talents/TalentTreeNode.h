@@ -31,6 +31,8 @@ private:
     void showHeading(bool shown);
     void showDescriptions(const TreeSprite& icon);
     void setButtonState(const TreeSprite& icon);
+    /// The large picture of the selected talent takes the colours of its icon.
+    void setRankButtonState();
     void setTotalPointLabel();
     void resetTreeButtonSeletable();
 
