@@ -110,11 +110,11 @@ TEST_F(Stages, ADefenceFallsWithItsCrystalAndADungeonWhenThePlayerGivesUp) {
     EXPECT_EQ(world.lastDefence, -1);
 
     play(stages.dungeonFloors.front());
-    world.dungeonFloor = 1;
-    world.dungeonContinue[0] = 1;
     hero().calcLife(-hero().stat(Stat::maxLife), nullptr);
     run(3);
-    EXPECT_EQ(world.state, WorldState::playing) << "the hero's own death loses nothing";
+    EXPECT_EQ(world.state, WorldState::playing) << "the hero's own death is no defeat";
+    world.dungeonFloor = 1;
+    world.dungeonContinue[0] = 1;
     world.defeat();
     ASSERT_TRUE(runUntil([&] { return !world.isRunning(); }));
     EXPECT_EQ(world.state, WorldState::defeatDone);

@@ -160,7 +160,7 @@ private:
     void charge();
     Step releaseCast();
     bool coolDownIfBlocked();
-    Step abortStrike();
+    Step abortStrike(bool targetsFailed);
     Step finishEarly();
     bool isButtonReleased() const;
     bool takeLostTargets();

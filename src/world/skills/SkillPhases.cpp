@@ -236,7 +236,8 @@ bool ExBaseSkill::isButtonReleased() const {
 // Channelling and hitting.
 
 ExBaseSkill::Step ExBaseSkill::stepStrike() {
-    if (takeLostTargets() || !checkTargets(true)) return abortStrike();
+    if (takeLostTargets()) return abortStrike(false);
+    if (!checkTargets(true)) return abortStrike(true);
 
     const bool channeling = state == ExSkillState::channeling;
     const bool sustaining = isConcentration() && channeling && times.tickCount > 0 && isSingle();
@@ -320,10 +321,10 @@ void ExBaseSkill::occupyUser() {
     if (!triggered) user->restUntil(times.delayEnd);
 }
 
-ExBaseSkill::Step ExBaseSkill::abortStrike() {
+ExBaseSkill::Step ExBaseSkill::abortStrike(bool targetsFailed) {
     if (coolDownIfBlocked()) return Step::wait;
     if (state == ExSkillState::hit) return endUse();
-    castBlocked = false;
+    if (targetsFailed) castBlocked = false;
     finishEarly();
     return Step::wait;
 }
