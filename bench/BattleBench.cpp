@@ -1,10 +1,12 @@
-// One simulation step of a crowded battle, at two sizes with the same density.
+// One simulation step of a crowded battle, at two sizes with the same density, and what each object takes.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "data/stages/ObjectInfo.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "support/HeadlessBattle.h"
 
 namespace dusk {
@@ -16,8 +18,23 @@ constexpr int groundPerUnit = 600;
 /// Spent projectiles stay for 15 seconds, so the number of objects is steady only after that.
 constexpr float warmUpSeconds = 20;
 
+/// Bytes that the program holds on the heap.
+double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+/// One step as the battle screen sees it: the step itself, then the screen takes what it asked for.
+void stepAndDrain(HeadlessBattle& battle) {
+    battle.step(1);
+    battle.world.soundQueue.clear();
+    battle.world.imageQueue.clear();
+    battle.numbers.clear();
+}
+
 /// Fighters who cannot die: a third are swordsmen, the rest archers who keep about one arrow each in the air.
-void setUp(HeadlessBattle& battle, int scale) {
+/// Answers the heap that the battle has taken since its start, per object that has joined it.
+double setUp(HeadlessBattle& battle, int scale) {
     TestTables& tables = battle.tables;
     tables.effect("eHit", "minValue=1, maxValue=[me.damage], criticalProb=0.1, criticalProduct=2");
     tables.effect("eSlow", "type=duration, aim=haste, value=-0.05, durationTime=2, prob=0.2");
@@ -30,29 +47,35 @@ void setUp(HeadlessBattle& battle, int scale) {
     tables.stage(1, fmt::format("victory=killNum:1, length={}", groundPerUnit * scale));
     random::seed(1);
     battle.start();
+    const double heapBefore = heapInUse();
+    const std::size_t objectsBefore = battle.world.objects.size();
 
     for (int i = 0; i < fightersPerUnit * scale; ++i) {
         const float x = random::unit() * groundPerUnit * dataUnitX * static_cast<float>(scale);
         const float y = field::groundBottom + random::unit() * (field::groundTop - field::groundBottom);
         battle.place(i % 3 == 0 ? "swordsman" : "archer", i % 2, x, y);
     }
-    battle.run(warmUpSeconds);
+    for (int i = 0; i < toInt(warmUpSeconds / field::stepSeconds); ++i) stepAndDrain(battle);
+    return (heapInUse() - heapBefore) / static_cast<double>(battle.world.objects.size() - objectsBefore);
 }
 
 void battleStep(benchmark::State& state) {
     HeadlessBattle battle;
-    setUp(battle, static_cast<int>(state.range(0)));
+    const double heapPerObject = setUp(battle, static_cast<int>(state.range(0)));
 
     for (auto _ : state) {
         battle.world.update(field::stepSeconds);
         state.PauseTiming();
         battle.step(0);
+        battle.world.soundQueue.clear();
+        battle.world.imageQueue.clear();
         battle.numbers.clear();
         state.ResumeTiming();
     }
     state.counters["projectiles"] = static_cast<double>(battle.living("arrow").size());
     state.counters["objects"] = static_cast<double>(battle.world.objects.size());
     state.counters["objectBytes"] = sizeof(GameObject);
+    state.counters["heapPerObject"] = heapPerObject;
     battle.world.discardPlayer();
 }
 BENCHMARK(battleStep)->ArgName("scale")->Arg(1)->Arg(4)->Iterations(900)->Unit(benchmark::kMillisecond);

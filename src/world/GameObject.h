@@ -181,7 +181,7 @@ public:
 
     // Choosing and using skills.
 
-    void setNPCReserveSkill(GameObject* forcedTarget);
+    void setNPCReserveSkill(GameObject* forced);
     bool checkSkillTarget(const ExBaseSkill* skill, const GameObject* target, const GameObject* center, bool searching,
                           bool npcRules) const;
     /// Takes the targets that a single-target skill may no longer hit out of `list`; false when none is left.
@@ -435,7 +435,7 @@ private:
     void actAsNpc();
     void attemptNpcSkill(ExBaseSkill& skill);
     bool decide();
-    bool considers(const ExBaseSkill& skill, const GameObject* forcedTarget) const;
+    bool considers(const ExBaseSkill& skill, const GameObject* forced) const;
     void walk();
     void chooseMarchGoal();
 

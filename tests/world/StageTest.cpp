@@ -96,6 +96,34 @@ TEST_F(Stages, IsLostWithTheSpiritCrystalAndGivesNothing) {
     EXPECT_EQ(stages.normalStages[1].progress, StageProgress::locked);
 }
 
+TEST_F(Stages, ADefenceFallsWithItsCrystalAndADungeonWhenThePlayerGivesUp) {
+    tables.object("wolf", {{"skills", "sBite"}, {"speed", 200}, {"damageFactor", 50}});
+    tables.defenceWave(1, {{"object", "wolf"}, {"count", 6}}).defence(1).defence(2);
+    tables.dungeon(1, {{"minions", "rat:1"}, {"minionCount", 1}}).dungeon(2);
+    loadTables();
+
+    play(stages.defenceStages.front());
+    ASSERT_TRUE(runUntil([&] { return !world.isRunning(); }, 240));
+    EXPECT_EQ(world.state, WorldState::defeatDone);
+    EXPECT_FALSE(world.ownCrystal->isAlive());
+    EXPECT_EQ(stages.defenceStages[1].progress, StageProgress::locked);
+    EXPECT_EQ(world.lastDefence, -1);
+
+    play(stages.dungeonFloors.front());
+    hero().calcLife(-hero().stat(Stat::maxLife), nullptr);
+    run(3);
+    EXPECT_EQ(world.state, WorldState::playing) << "the hero's own death is no defeat";
+    world.dungeonFloor = 1;
+    world.dungeonContinue[0] = 1;
+    world.defeat();
+    ASSERT_TRUE(runUntil([&] { return !world.isRunning(); }));
+    EXPECT_EQ(world.state, WorldState::defeatDone);
+    EXPECT_EQ(world.dungeonFloor, -1);
+    EXPECT_EQ(world.dungeonContinue[0], -1);
+    EXPECT_EQ(stages.dungeonFloors[1].progress, StageProgress::locked);
+    EXPECT_EQ(world.bestDungeon, 0);
+}
+
 TEST_F(Stages, ARatePlacementKeepsToItsMaximumAndRefillsIt) {
     tables.stage(1, {{"victory", "killNum:99"}}, {"b:1:rat=2:3/1;2"});
     playFirst(StageKind::normal);

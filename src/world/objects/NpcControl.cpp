@@ -66,16 +66,16 @@ void GameObject::chooseMarchGoal() {
     setStat(Stat::targetX, goal->stat(Stat::x) + random::signedUnit() * marchScatter);
 }
 
-void GameObject::setNPCReserveSkill(GameObject* forcedTarget) {
+void GameObject::setNPCReserveSkill(GameObject* forced) {
     World& world = *World::get();
-    if (!forcedTarget) targets.clear();
+    if (!forced) targets.clear();
     if (world.gameTime < skillBusyUntil) return;
 
     for (ExBaseSkill& skill : baseSkills) {
-        if (!considers(skill, forcedTarget)) continue;
+        if (!considers(skill, forced)) continue;
         skill.nextTryAt = world.gameTime + retryPause;
 
-        if (forcedTarget) {
+        if (forced) {
             if (!canUseSkillForTargetRange(&skill, targets, false)) continue;
         } else {
             ObjectList found;
@@ -88,10 +88,10 @@ void GameObject::setNPCReserveSkill(GameObject* forcedTarget) {
     }
 }
 
-bool GameObject::considers(const ExBaseSkill& skill, const GameObject* forcedTarget) const {
+bool GameObject::considers(const ExBaseSkill& skill, const GameObject* forced) const {
     if (skill.selectChance == 0 || random::unit() * 100 > skill.selectChance) return false;
     if (isSilenced(skill, *this) || World::get()->gameTime < skill.nextTryAt) return false;
-    if (forcedTarget && !checkSkillTarget(&skill, forcedTarget, nullptr, false, true)) return false;
+    if (forced && !checkSkillTarget(&skill, forced, nullptr, false, true)) return false;
     return canUseSkillForDemandStuff(&skill) && skill.canSelectNPCSkill();
 }
 

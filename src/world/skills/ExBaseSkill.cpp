@@ -90,15 +90,15 @@ bool ExBaseSkill::canSelectNPCSkill() const {
 void ExBaseSkill::begin(GameObject* newUser, const ObjectList& newTargets) {
     user = newUser;
     targets = newTargets;
-    targetsReset_ = false;
-    castBlocked_ = false;
+    targetsReset = false;
+    castBlocked = false;
     startTime = World::get()->gameTime;
     times = {};
     state = ExSkillState::ready;
 }
 
 void ExBaseSkill::resetTarget() {
-    targetsReset_ = true;
+    targetsReset = true;
     targets.clear();
     stopResource(ChildSkillCondition::channeling);
     if (user && !isChild) user->setStat(Stat::chargePoint, 0);

@@ -79,7 +79,7 @@ public:
     /// Back to a clean `ready`, with no cooldown.
     void resetSkillElement();
     /// Makes a use that is cut short go into cooldown instead of ending.
-    void castingBlockOn() { castBlocked_ = true; }
+    void castingBlockOn() { castBlocked = true; }
     /// Starts the cooldown that a `linkedCooltime` skill puts off until its effect ends.
     void startLinkedCooldown();
 
@@ -130,7 +130,10 @@ public:
     ElementCache elementCache;
     LinkList<ExSkillEffect> ownEffects;  ///< What a concentration skill keeps alive.
     LinkList<GameObject> summons;
-    float nextTryAt = 0;  ///< Before this a computer-controlled owner does not look for targets for it again.
+    float nextTryAt = 0;        ///< Before this a computer-controlled owner does not look for targets for it again.
+    bool chargeShown = false;   ///< The notice that the spell is charged was given for this use.
+    bool targetsReset = false;  ///< Set by `resetTarget`: the next update ends the use or cools it down.
+    bool castBlocked = false;   ///< Set by `castingBlockOn`: a use cut short goes into cooldown instead of ending.
 
 private:
     /// How a step leaves the use.
@@ -157,7 +160,7 @@ private:
     void charge();
     Step releaseCast();
     bool coolDownIfBlocked();
-    Step abortStrike();
+    Step abortStrike(bool targetsFailed);
     Step finishEarly();
     bool isButtonReleased() const;
     bool takeLostTargets();
@@ -183,9 +186,6 @@ private:
 
     Link<GameObject> owner_;
     Link<GameObject> firstTarget_;  ///< The first of `targets` when the present update began.
-    bool chargeShown_ = false;
-    bool targetsReset_ = false;
-    bool castBlocked_ = false;
 };
 
 }  // namespace dusk

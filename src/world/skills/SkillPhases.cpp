@@ -92,8 +92,8 @@ ExBaseSkill::Step ExBaseSkill::endUse() {
 
 ExBaseSkill::Step ExBaseSkill::stepReady() {
     cacheElements();
-    chargeShown_ = elementCache.castingTime <= 0;
-    if (!chargeShown_) user->playResource(ObjectCondition::spellCharge);
+    chargeShown = elementCache.castingTime <= 0;
+    if (!chargeShown) user->playResource(ObjectCondition::spellCharge);
     scheduleUse();
 
     playResource(ChildSkillCondition::begin);
@@ -191,8 +191,8 @@ ExBaseSkill::Step ExBaseSkill::stepCasting() {
     if (takeLostTargets() || !checkTargets(true)) return coolDownIfBlocked() ? Step::wait : endUse();
     if (now() < times.castEnd) return Step::wait;
 
-    if (!chargeShown_) {
-        chargeShown_ = true;
+    if (!chargeShown) {
+        chargeShown = true;
         user->playResource(ObjectCondition::spellChargeComplete);
         clearCharge(*user);
     }
@@ -236,7 +236,8 @@ bool ExBaseSkill::isButtonReleased() const {
 // Channelling and hitting.
 
 ExBaseSkill::Step ExBaseSkill::stepStrike() {
-    if (takeLostTargets() || !checkTargets(true)) return abortStrike();
+    if (takeLostTargets()) return abortStrike(false);
+    if (!checkTargets(true)) return abortStrike(true);
 
     const bool channeling = state == ExSkillState::channeling;
     const bool sustaining = isConcentration() && channeling && times.tickCount > 0 && isSingle();
@@ -320,17 +321,17 @@ void ExBaseSkill::occupyUser() {
     if (!triggered) user->restUntil(times.delayEnd);
 }
 
-ExBaseSkill::Step ExBaseSkill::abortStrike() {
+ExBaseSkill::Step ExBaseSkill::abortStrike(bool targetsFailed) {
     if (coolDownIfBlocked()) return Step::wait;
     if (state == ExSkillState::hit) return endUse();
-    castBlocked_ = false;
+    if (targetsFailed) castBlocked = false;
     finishEarly();
     return Step::wait;
 }
 
 bool ExBaseSkill::coolDownIfBlocked() {
-    if (!castBlocked_ || elementCache.coolTime <= 0) return false;
-    castBlocked_ = false;
+    if (!castBlocked || elementCache.coolTime <= 0) return false;
+    castBlocked = false;
     setSkillState(ExSkillState::cooldown);
     return true;
 }
@@ -360,8 +361,8 @@ ExBaseSkill::Step ExBaseSkill::stepAftermath() {
 // Keeping and letting go of targets.
 
 bool ExBaseSkill::takeLostTargets() {
-    const bool lost = targetsReset_ || (isSingle() && targets.empty());
-    targetsReset_ = false;
+    const bool lost = targetsReset || (isSingle() && targets.empty());
+    targetsReset = false;
     return lost;
 }
 
