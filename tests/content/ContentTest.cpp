@@ -151,6 +151,33 @@ TEST_F(Content, StagesFindTheirBackgroundsAndMusic) {
     }
 }
 
+TEST_F(Content, StagesUseEveryGoalPlacementTriggerAndReward) {
+    std::set<int> goals, triggers, rewards, modes;
+    std::set<char> placements;
+    for (const auto* stages : {&StageRecord::normalStages, &StageRecord::dungeonFloors, &StageRecord::defenceStages}) {
+        for (const StageRecord& stage : *stages) {
+            // Of a dungeon floor's victory cell only the grade goal is kept; a normal stage could never reach one.
+            goals.insert(stage.killGrade > 0 ? VictoryCondition::killGrade : stage.victory);
+            for (const RewardData& reward : stage.rewards) rewards.insert(reward.type);
+            for (const StageTrigger& trigger : stage.triggerInfos) triggers.insert(trigger.type);
+            for (const ObjectInfo& placement : stage.objectInfos) {
+                placements.insert(static_cast<char>(placement.kind));
+                for (const auto* position : {&placement.x, &placement.y, &placement.targetX, &placement.targetY})
+                    modes.insert(static_cast<int>(position->mode));
+            }
+        }
+    }
+    using V = VictoryCondition;
+    EXPECT_THAT(goals, testing::IsSupersetOf({V::kill, V::killNum, V::survival, V::killAll, V::killGrade, V::defence}));
+    EXPECT_THAT(placements, testing::IsSupersetOf({'a', 'b', 'c', 'd'}));
+    EXPECT_THAT(modes, testing::IsSupersetOf({1, 2, 3, 4}));
+    // Only dungeon floors fire grade triggers, and the game lays those out itself: no table has a use for them.
+    EXPECT_THAT(triggers, testing::IsSupersetOf({StageTriggerType::lifePer, StageTriggerType::die}));
+    using R = RewardType;
+    EXPECT_THAT(rewards, testing::IsSupersetOf({R::skill, R::exp, R::itemGroup, R::itemGroupOnce, R::itemGroupSecond,
+                                                R::itemChoice, R::hired}));
+}
+
 TEST_F(Content, SpellsAndTalentsFindTheirIconsAndTexts) {
     for (const HeroSkill& spell : HeroSkill::heroSkillList) {
         needSpellTexts(*spell.skill);
