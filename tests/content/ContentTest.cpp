@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <span>
 
 #include "data/DataReader.h"
 #include "data/companions/HiredExpd.h"
@@ -209,9 +210,15 @@ TEST_F(Content, ItemsAndCostumesFindTheirPicturesAndTexts) {
             needText("g_i" + std::string(1, static_cast<char>(std::toupper(choice.name[0]))) + choice.name.substr(1));
         }
     }
+    const std::span catalogue(InAppPurchaseManager::sharedManager(), InAppPurchaseManager::entryCount);
+    for (const InAppData& product : catalogue) {
+        for (const std::string& id : {product.nameId, product.descriptionId}) {
+            if (!id.empty()) needText(id);
+        }
+    }
     for (int place = 1; place <= 5; ++place) {
         const InAppData& product = InAppPurchaseManager::product(InAppPurchaseManager::costumes, place);
-        needText(product.nameId);
+        need(!product.nameId.empty(), fmt::format("costume {}", place));
         needFrame(product.picture, {"status_0", "status_1", "status_2", "status_3", "status_4", "status_5"});
 
         const CostumeEffect* costume = CostumeEffect::getCostumeEffect(product.effectKey);
