@@ -36,6 +36,24 @@ std::string stemOf(const std::string& picture) {
     return picture.substr(0, picture.rfind('.'));
 }
 
+/// What the battle view plays for a skill's picture: the hero casts as he walks, and others get ready first.
+std::vector<const char*> animationsFor(ChangeImageType::Type image, bool isHero) {
+    switch (image) {
+        case ChangeImageType::attack1: return {"attack1"};
+        case ChangeImageType::attack2: return {"attack2"};
+        case ChangeImageType::attack3: return {"attack3"};
+        case ChangeImageType::special1: return {"special1"};
+        case ChangeImageType::roar: return {"roar"};
+        case ChangeImageType::directed:
+            if (isHero) return {"cast_directed", "cast_directed_walk", "ready_directed", "ready_directed_walk"};
+            return {"cast_directed", "ready_directed"};
+        case ChangeImageType::omni:
+            if (isHero) return {"cast_omni", "cast_omni_walk", "ready_omni", "ready_omni_walk"};
+            return {"cast_omni", "ready_omni"};
+        default: return {};
+    }
+}
+
 /// Each `need...` notes what the built assets lack; the test fails at its end with the whole list.
 class Content : public testing::Test {
 protected:
@@ -115,6 +133,19 @@ TEST_F(Content, BattlesFindTheirAnimationsEffectsAndSounds) {
         for (const char* state : {"walk", "attack1", "attack2", "cast_directed", "cast_omni", "ready_directed",
                                   "ready_omni", "knockback", "stun", "cower", "cower_run"}) {
             needFile(object.effectFile + "_" + state + ".plist");
+        }
+    }
+    std::vector<const BaseSkill*> spells;
+    for (const HeroSkill& spell : HeroSkill::heroSkillList) spells.push_back(spell.skill);
+    for (const auto& [name, object] : BaseObject::allBaseObjectMap) {
+        std::vector<const BaseSkill*> skills =
+            object.type == GameObjectType::hero ? spells : std::vector<const BaseSkill*>();
+        for (const BaseObject::SkillChance& chance : object.skills) skills.push_back(chance.skill);
+        for (const BaseSkill* skill : skills) {
+            for (const BaseSkillRank& rank : skill->ranks) {
+                for (const char* state : animationsFor(rank.changeImage, object.type == GameObjectType::hero))
+                    needFile(object.effectFile + "_" + state + ".plist");
+            }
         }
     }
     for (const auto& [name, projectile] : BaseObject::allBaseProjectileMap) {
