@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <span>
 
 #include "data/DataReader.h"
 #include "data/companions/HiredExpd.h"
@@ -33,6 +34,24 @@ using testing::IsEmpty;
 
 std::string stemOf(const std::string& picture) {
     return picture.substr(0, picture.rfind('.'));
+}
+
+/// What the battle view plays for a skill's picture: the hero casts as he walks, and others get ready first.
+std::vector<const char*> animationsFor(ChangeImageType::Type image, bool isHero) {
+    switch (image) {
+        case ChangeImageType::attack1: return {"attack1"};
+        case ChangeImageType::attack2: return {"attack2"};
+        case ChangeImageType::attack3: return {"attack3"};
+        case ChangeImageType::special1: return {"special1"};
+        case ChangeImageType::roar: return {"roar"};
+        case ChangeImageType::directed:
+            if (isHero) return {"cast_directed", "cast_directed_walk", "ready_directed", "ready_directed_walk"};
+            return {"cast_directed", "ready_directed"};
+        case ChangeImageType::omni:
+            if (isHero) return {"cast_omni", "cast_omni_walk", "ready_omni", "ready_omni_walk"};
+            return {"cast_omni", "ready_omni"};
+        default: return {};
+    }
 }
 
 /// Each `need...` notes what the built assets lack; the test fails at its end with the whole list.
@@ -116,6 +135,19 @@ TEST_F(Content, BattlesFindTheirAnimationsEffectsAndSounds) {
             needFile(object.effectFile + "_" + state + ".plist");
         }
     }
+    std::vector<const BaseSkill*> spells;
+    for (const HeroSkill& spell : HeroSkill::heroSkillList) spells.push_back(spell.skill);
+    for (const auto& [name, object] : BaseObject::allBaseObjectMap) {
+        std::vector<const BaseSkill*> skills =
+            object.type == GameObjectType::hero ? spells : std::vector<const BaseSkill*>();
+        for (const BaseObject::SkillChance& chance : object.skills) skills.push_back(chance.skill);
+        for (const BaseSkill* skill : skills) {
+            for (const BaseSkillRank& rank : skill->ranks) {
+                for (const char* state : animationsFor(rank.changeImage, object.type == GameObjectType::hero))
+                    needFile(object.effectFile + "_" + state + ".plist");
+            }
+        }
+    }
     for (const auto& [name, projectile] : BaseObject::allBaseProjectileMap) {
         needFile(projectile.effectFile);
         needResources(projectile.conditionImages, projectile.conditionSounds);
@@ -151,6 +183,33 @@ TEST_F(Content, StagesFindTheirBackgroundsAndMusic) {
     }
 }
 
+TEST_F(Content, StagesUseEveryGoalPlacementTriggerAndReward) {
+    std::set<int> goals, triggers, rewards, modes;
+    std::set<char> placements;
+    for (const auto* stages : {&StageRecord::normalStages, &StageRecord::dungeonFloors, &StageRecord::defenceStages}) {
+        for (const StageRecord& stage : *stages) {
+            // Of a dungeon floor's victory cell only the grade goal is kept; a normal stage could never reach one.
+            goals.insert(stage.killGrade > 0 ? VictoryCondition::killGrade : stage.victory);
+            for (const RewardData& reward : stage.rewards) rewards.insert(reward.type);
+            for (const StageTrigger& trigger : stage.triggerInfos) triggers.insert(trigger.type);
+            for (const ObjectInfo& placement : stage.objectInfos) {
+                placements.insert(static_cast<char>(placement.kind));
+                for (const auto* position : {&placement.x, &placement.y, &placement.targetX, &placement.targetY})
+                    modes.insert(static_cast<int>(position->mode));
+            }
+        }
+    }
+    using V = VictoryCondition;
+    EXPECT_THAT(goals, testing::IsSupersetOf({V::kill, V::killNum, V::survival, V::killAll, V::killGrade, V::defence}));
+    EXPECT_THAT(placements, testing::IsSupersetOf({'a', 'b', 'c', 'd'}));
+    EXPECT_THAT(modes, testing::IsSupersetOf({1, 2, 3, 4}));
+    // Only dungeon floors fire grade triggers, and the game lays those out itself: no table has a use for them.
+    EXPECT_THAT(triggers, testing::IsSupersetOf({StageTriggerType::lifePer, StageTriggerType::die}));
+    using R = RewardType;
+    EXPECT_THAT(rewards, testing::IsSupersetOf({R::skill, R::exp, R::itemGroup, R::itemGroupOnce, R::itemGroupSecond,
+                                                R::itemChoice, R::hired}));
+}
+
 TEST_F(Content, SpellsAndTalentsFindTheirIconsAndTexts) {
     for (const HeroSkill& spell : HeroSkill::heroSkillList) {
         needSpellTexts(*spell.skill);
@@ -182,9 +241,15 @@ TEST_F(Content, ItemsAndCostumesFindTheirPicturesAndTexts) {
             needText("g_i" + std::string(1, static_cast<char>(std::toupper(choice.name[0]))) + choice.name.substr(1));
         }
     }
+    const std::span catalogue(InAppPurchaseManager::sharedManager(), InAppPurchaseManager::entryCount);
+    for (const InAppData& product : catalogue) {
+        for (const std::string& id : {product.nameId, product.descriptionId}) {
+            if (!id.empty()) needText(id);
+        }
+    }
     for (int place = 1; place <= 5; ++place) {
         const InAppData& product = InAppPurchaseManager::product(InAppPurchaseManager::costumes, place);
-        needText(product.nameId);
+        need(!product.nameId.empty(), fmt::format("costume {}", place));
         needFrame(product.picture, {"status_0", "status_1", "status_2", "status_3", "status_4", "status_5"});
 
         const CostumeEffect* costume = CostumeEffect::getCostumeEffect(product.effectKey);

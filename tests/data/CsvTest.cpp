@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <tuple>
+
 #include "data/csv/TableRow.h"
 #include "support/LogCapture.h"
 
@@ -51,6 +54,20 @@ TEST(Csv, PadsRowsToTheHeaderAndSkipsMalformedOnesWithTheirPlace) {
     EXPECT_THAT(rows, ElementsAre(Texts{"1", ""}, Texts{"4", "6"}, Texts{"1", "3"}));
     EXPECT_THAT(log.lines(), ElementsAre(R"(T.csv, row 5, column 2: the quote is never closed: "9,10")",
                                          R"(T.csv, row 2, column 3: the cell is missing: "1,2")"));
+}
+
+TEST(Csv, ReadsTheNumberThatACellBeginsWith) {
+    const std::tuple<std::string_view, int, float> cases[] = {
+        {"12abc", 12, 12},  {" -3.75", -3, -3.75f},
+        {"+8", 8, 8},       {".5", 0, 0.5f},
+        {"2.5e2x", 2, 250}, {"abc", 0, 0},
+        {"", 0, 0},         {"- 4", 0, 0},
+        {"1~2", 1, 1},      {"99999999999", INT_MAX, 1e11f},
+    };
+    for (const auto& [cell, integer, number] : cases) {
+        EXPECT_EQ(CsvParser::getIntValue(cell), integer) << cell;
+        EXPECT_FLOAT_EQ(CsvParser::getFloatValue(cell), number) << cell;
+    }
 }
 
 }  // namespace

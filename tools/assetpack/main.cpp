@@ -32,7 +32,7 @@ int run(const std::vector<std::string>& arguments) {
         return showPictures(arguments[0], arguments[2], arguments[3]);
     std::fputs(
         "usage: assetpack CONTENT_DIR OUT_DIR\n"
-        "       assetpack CONTENT_DIR --show SHEET|NAME|RECIPE_FILE|kit CONTACT_SHEET.png\n",
+        "       assetpack CONTENT_DIR --show SHEET|NAME|RECIPE_FILE|kit|cast CONTACT_SHEET.png\n",
         stderr);
     return 2;
 }

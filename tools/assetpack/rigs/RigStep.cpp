@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "assetpack/jobs/PlistText.h"
 #include "assetpack/sheets/Gallery.h"
@@ -76,6 +77,26 @@ std::vector<std::string> makeFiles(const std::string& name, const Figure& figure
 }
 
 }  // namespace
+
+std::vector<Picture> castSamples(const Cast& cast) {
+    const std::string_view shown[] = {"idle", "walk", "attack1", "cast_omni", "die"};
+    constexpr double shrink = 0.6;
+    std::vector<Picture> samples;
+    for (const auto& [name, figure] : cast.figures()) {
+        for (const Puppet::State& state : figure.puppet.states()) {
+            if (std::ranges::find(shown, state.name) == std::end(shown)) continue;
+            // The box holds most poses; a long weapon or a fallen body may reach beyond it.
+            Drawing sample;
+            sample.width = std::ceil(shrink * 150 * figure.scale);
+            sample.height = std::ceil(shrink * 150 * figure.scale);
+            sample.svg = fmt::format(R"svg(<g transform="translate({:g} {:g}) scale({:g})">{}</g>)svg",
+                                     sample.width / 2, sample.height - 4, shrink * figure.scale,
+                                     figure.puppet.svg(state, state.timeOf(state.pictures / 2)));
+            samples.push_back({name + " " + state.name, figure.place, sample});
+        }
+    }
+    return samples;
+}
 
 void planCast(const Cast& cast, Build& build) {
     for (const auto& entry : cast.figures()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assetpack/rigs/RigStep.h"
+
 namespace dusk::pack {
 namespace {
 
@@ -75,6 +77,7 @@ Bitmap contactSheet(const std::vector<NamedBitmap>& pictures) {
 
 std::vector<Picture> selectPictures(const Studio& studio, const std::string& filter) {
     if (filter == "kit") return kitSamples(studio);
+    if (filter == "cast") return castSamples(studio.cast());
     const Gallery gallery(studio);
     if (const auto sheet = gallery.sheets.find(filter); sheet != gallery.sheets.end()) return sheet->second;
 
