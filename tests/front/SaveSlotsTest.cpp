@@ -117,6 +117,7 @@ TEST_F(SaveSlots, DeleteOnlyTheSlotAskedAboutAndThenStartTheHighlightedOne) {
     EXPECT_FALSE(saves().isMade(2));
     EXPECT_FALSE(player.sees("Level 9"));
     EXPECT_TRUE(isHighlighted(0));
+    EXPECT_EQ(java.preferences["slotIndex"].asInt(), 0);
 
     player.tap("g_gameStart");
     EXPECT_EQ(arrive(), ReservedClassType::hub);
