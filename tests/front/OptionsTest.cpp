@@ -246,6 +246,12 @@ TEST_F(Options, HaveTheirTextsAndPicturesInEveryScript) {
 
         MainOptionLayer* options = openMain();
         player.screenshot("options-main-" + language);
+        options->toggleGdpr();
+        player.settle();
+        player.screenshot("options-gdpr-" + language);
+        options->toggleGdpr();
+        answerReward("-1");
+        player.screenshot("options-reward-wait-" + language);
         answerReward("250");
         player.screenshot("options-reward-" + language);
 
