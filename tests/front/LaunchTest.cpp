@@ -14,6 +14,8 @@ namespace {
 
 using Type = FakeJava::Type;
 
+constexpr Vec2 farFromThePad{420, 330};
+
 /// A first launch that leaves a game in slot 0 whose hub has nothing to explain.
 void install() {
     launch([] {
@@ -184,16 +186,28 @@ TEST(Launch, KeepsTheControlsOfThePauseMenuForTheirSlot) {
         return std::ranges::count_if(game.player.findAll("radio_button.png"),
                                      [](const Node* dot) { return dot->getWorldBoundingBox().minX() > 600; });
     };
+    // A floating pad comes to any finger on the left half; a fixed one only to a finger near it.
+    const auto padFollows = [](FrontGame& game) {
+        game.player.press(farFromThePad);
+        const Vec2 pad = game.player.find("st_start_touch_pad.png")->getWorldBoundingBox().center();
+        game.player.release();
+        const bool follows = pad.distanceTo(farFromThePad) < 1;
+        return follows;
+    };
     launch([&] {
         FrontGame game;
         game.start();
         game.tapTitle();
+        game.player.settle();
+        ASSERT_TRUE(padFollows(game));
         const float padX = game.player.find("st_start_touch_pad.png")->getPositionX();
         pause(game);
         for (Node* radio : game.player.findAll("radio_button_frame.png")) {
             if (radio->getWorldBoundingBox().minX() > 600) game.player.tap(radio);
         }
         EXPECT_GT(game.player.find("st_start_touch_pad.png")->getPositionX(), padX);
+        game.tapAndSettle("button_rect_close.png");
+        EXPECT_FALSE(padFollows(game));
     });
     for (const int slot : {0, 1}) {
         launch([&] {

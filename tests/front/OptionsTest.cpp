@@ -246,14 +246,21 @@ TEST_F(Options, HaveTheirTextsAndPicturesInEveryScript) {
 
         MainOptionLayer* options = openMain();
         player.screenshot("options-main-" + language);
+        options->toggleGdpr();
+        player.settle();
+        player.screenshot("options-gdpr-" + language);
+        options->toggleGdpr();
+        answerReward("-1");
+        player.screenshot("options-reward-wait-" + language);
         answerReward("250");
         player.screenshot("options-reward-" + language);
 
         options->changeManualConfig();
-        for (const int page : {1, 3, 4, 14, 20, 2}) {
+        for (int page = 1; page <= manualPages; ++page) {
             options->changePage(page);
             player.screenshot("options-manual" + std::to_string(page) + "-" + language);
         }
+        options->changePage(2);
         EXPECT_TRUE(player.sees("window_option_achieve_" + (language == "de" ? "en" : language) + ".png"));
     }
 }

@@ -3,6 +3,7 @@
 #include "FrontGame.h"
 #include "data/text/GlobalString.h"
 #include "engine/text/SystemFont.h"
+#include "front/intro/IntroScene.h"
 #include "front/profile/ProfileScene.h"
 #include "front/title/TitleAniScene.h"
 #include "platform/more/MoreScene.h"
@@ -117,6 +118,7 @@ TEST_F(SaveSlots, DeleteOnlyTheSlotAskedAboutAndThenStartTheHighlightedOne) {
     EXPECT_FALSE(saves().isMade(2));
     EXPECT_FALSE(player.sees("Level 9"));
     EXPECT_TRUE(isHighlighted(0));
+    EXPECT_EQ(java.preferences["slotIndex"].asInt(), 0);
 
     player.tap("g_gameStart");
     EXPECT_EQ(arrive(), ReservedClassType::hub);
@@ -174,6 +176,8 @@ TEST_F(SaveSlots, AndTheTitleHaveTheirTextsAndPicturesInEveryScript) {
     for (const std::string language : {"en", "de", "ko", "ja"}) {
         GlobalString::get().setDeviceLanguage(language);
         SystemFont::setLanguage(language);
+        player.show(IntroScene::scene());
+        player.screenshot("front-intro-" + language);
         player.show(TitleAniScene::createScene());
         player.wait(3.2f);
         player.screenshot("front-title-" + language);

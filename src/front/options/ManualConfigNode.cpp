@@ -60,8 +60,11 @@ constexpr float pictureY = 340;
 constexpr float pagerTop = 88;
 
 constexpr float textWidth = 380.16f;
-constexpr LabelStyle headerStyle{.size = 30, .box = {274.56f, 0}};
-constexpr LabelStyle titleStyle{.size = 26, .fit = {textWidth, 0}};
+constexpr float narrowWidth = 274.56f;
+/// The chapters with pictures keep their titles narrower.
+constexpr int lastNarrowTitlePage = 5;
+constexpr LabelStyle headerStyle{.size = 30, .box = {narrowWidth, 0}};
+constexpr float titleSize = 26;
 constexpr LabelStyle subtitleStyle{.size = 24, .box = {textWidth, 0}, .align = TextHAlignment::left};
 constexpr LabelStyle paragraphStyle{.size = 22, .box = {textWidth, 0}, .align = TextHAlignment::left};
 
@@ -69,7 +72,9 @@ constexpr LabelStyle paragraphStyle{.size = 22, .box = {textWidth, 0}, .align = 
 Node* addHeading(Node* node, const Page& page, float x) {
     addLabel(node, "Manual", {x, headerY}, headerStyle);
     Node* lowest = addOpacitySprite(node, "window_option_t.png", {x, titleBarY});
-    addLabel(lowest, localized(fmt::format("g_help_main_{}", page.chapter)), lowest->getCenter(), titleStyle);
+    const float titleWidth = node->getTag() <= lastNarrowTitlePage ? narrowWidth : textWidth;
+    addLabel(lowest, localized(fmt::format("g_help_main_{}", page.chapter)), lowest->getCenter(),
+             {.size = titleSize, .fit = {titleWidth, 0}});
 
     if (page.subtitle != noSubtitle) {
         const std::string id = fmt::format("g_help_sub_{}_{}", page.chapter, page.subtitle);

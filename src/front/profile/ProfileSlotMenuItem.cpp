@@ -33,6 +33,7 @@ constexpr int stagesPerWorld = StageManager::stagesPerWorld;
 /// The later worlds show these again.
 constexpr int worldPictureCount = 6;
 
+constexpr const char* firstWorldPicture = "profile_world1.png";
 constexpr const char* plainPortrait = "profile_warlock.png";
 constexpr std::pair<const char*, const char*> costumePortraits[] = {
     {"warlock_A", "profile_warlock1.png"}, {"warlock_B", "profile_warlock2.png"},
@@ -83,8 +84,8 @@ bool ProfileSlotMenuItem::initWithIdx(int slot, Handler onSelect, Handler onDele
     addSubItem(WyMenuItemImage::create({"slot_profile.png"}));
     addSubItem(WyMenuItemImage::create({"slot_profile_highlight.png"}));
 
-    world_ = place(this, Sprite::create(), worldPosition, contentZ);
-    portrait_ = place(this, Sprite::create(), portraitPosition, contentZ);
+    world_ = addSprite(this, firstWorldPicture, worldPosition, contentZ);
+    portrait_ = addSprite(this, plainPortrait, portraitPosition, contentZ);
     addLabels();
     deleteMenu_ = addMenu(this, deleteZ);
     place(deleteMenu_, WyMenuItemImage::create({"button_profile_x.png"}, std::move(onDelete)),
