@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "assetpack/effects/EffectStep.h"
+#include "assetpack/rigs/RigStep.h"
 #include "assetpack/sheets/PictureStep.h"
 #include "assetpack/sound/SoundStep.h"
 #include "engine/files/Plist.h"
@@ -39,6 +40,7 @@ protected:
         const Studio studio(content);
         Build jobs;
         planPictures(studio, jobs);
+        planCast(studio.cast(), jobs);
         planEffects(content, studio.palette(), jobs);
         planSounds(content, jobs);
         return jobs.run(root_ + "/assets", toolVersion);
@@ -59,9 +61,15 @@ protected:
 
     /// The top left pixel of a frame, as 0xRRGGBBAA.
     unsigned firstPixel(const std::string& sheet, const PlistDict& frame) const {
-        int x = 0, y = 0, width = 0, height = 0;
-        std::sscanf(frame["frame"].asString().c_str(), "{{%d,%d}", &x, &y);
-        const std::string file = asset(sheet + ".webp");
+        return pixelOf(sheet + ".webp", frame, false);
+    }
+
+    /// The top left or the middle pixel of a frame in the texture, as 0xRRGGBBAA.
+    unsigned pixelOf(const std::string& texture, const PlistDict& frame, bool middle) const {
+        int x = 0, y = 0, across = 0, down = 0, width = 0, height = 0;
+        std::sscanf(frame["frame"].asString().c_str(), "{{%d,%d},{%d,%d}}", &x, &y, &across, &down);
+        if (middle) x += across / 2, y += down / 2;
+        const std::string file = asset(texture);
         const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> pixels(
             WebPDecodeRGBA(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &width, &height), WebPFree);
         const std::uint8_t* pixel = pixels.get() + 4 * (y * width + x);
@@ -128,6 +136,51 @@ TEST_F(AssetRecipes, ErrorsNameTheStatementAndAreReportedUntilMended) {
         write("bad.art", std::string("sheet ui\n") + statement + "\n");
         for (int run = 0; run < 2; ++run) EXPECT_THAT(firstError(), AllOf(HasSubstr("bad.art:2"), HasSubstr(problem)));
     }
+}
+
+TEST_F(AssetRecipes, TheFiguresOfAPageShareOneTextureUntilTheFileEnds) {
+    write("cast/parts/p.svg",
+          "<svg>\n<g id=\"box\"><rect x=\"-20\" y=\"-40\" width=\"40\" height=\"40\" fill=\"${ink}\"/></g>\n</svg>\n");
+    write("cast/rigs/box.rig",
+          "def box paint\n"
+          "  material ink $paint\n"
+          "  bone root - 0 0\n"
+          "  draw root box\n"
+          "  clip still\n"
+          "    move root.y 0\n"
+          "  clip hop\n"
+          "    move root.y 0 -30@1\n"
+          "  state idle still\n"
+          "  state walk hop pictures=3 hold=2 loop\n");
+    write("cast/cast.rig", "green | box #00ff00\npage crowd\nred | box #ff0000\nblue | box #0000ff\n");
+    write("cast/more.rig", "grey | box #808080\n");
+    ASSERT_EQ(firstError(), "");
+
+    const std::pair<const char*, const char*> textureOf[] = {
+        {"green", "green.webp"}, {"red", "crowd.webp"}, {"blue", "crowd.webp"}, {"grey", "grey.webp"}};
+    std::map<std::string, unsigned> middleOf;
+    for (const auto& [figure, texture] : textureOf) {
+        for (const char* state : {"idle", "walk"}) {
+            const PlistDict animation = parsePlist(asset(std::string(figure) + "_" + state + ".plist")).value();
+            EXPECT_EQ(animation["image"].asString(), texture) << figure;
+            for (const auto& [name, frame] : animation["frames"].asDict())
+                middleOf[name] = pixelOf(texture, frame.asDict(), true);
+        }
+    }
+    EXPECT_FALSE(fs::exists(assetPath("red.webp")));
+    EXPECT_EQ(middleOf.size(), 4 * (1 + 6));
+    for (const auto& [name, pixel] : middleOf) {
+        const unsigned colour = name.starts_with("red")    ? 0xff0000ff
+                                : name.starts_with("blue") ? 0x0000ffff
+                                : name.starts_with("grey") ? 0x808080ff
+                                                           : 0x00ff00ff;
+        EXPECT_EQ(pixel, colour) << name;
+    }
+
+    write("cast/cast.rig", "page crowd again\nred | box #ff0000\n");
+    EXPECT_THAT(firstError(), AllOf(HasSubstr("cast.rig:1"), HasSubstr("page [NAME]")));
+    write("cast/cast.rig", "crowd | box #0000ff\npage crowd\nred | box #ff0000\n");
+    EXPECT_THAT(firstError(), HasSubstr("\"crowd.webp\" is made twice"));
 }
 
 TEST_F(AssetRecipes, ABurstGetsTheCapacityToGiveOffItsCount) {

@@ -119,12 +119,28 @@ private:
 Cast::Cast(const Content& content, const Palette& palette) {
     const Parts parts = readParts(content);
     const Recipes recipes(content, ".rig");
+    std::string page;  // Where the figures of the file go, from its last "page" statement.
+    std::string file;
     recipes.forEachAsset([&](const Call& head, const std::string& calls, const Line& line, Scope& scope) {
+        if (const std::string fileOfLine = line.place.substr(0, line.place.rfind(':')); fileOfLine != file) {
+            file = fileOfLine;
+            page.clear();
+        }
+        if (head.name == "page") {
+            const bool isNamed = head.arguments.size() == 1 && head.arguments[0].key.empty();
+            if ((!head.arguments.empty() && !isNamed) || calls.find('|') != std::string::npos)
+                throw std::runtime_error("expected \"page [NAME]\"");
+            page = isNamed ? head.arguments[0].value : "";
+            if (!page.empty()) pages_.try_emplace(page, Page{line.place, {}});
+            return;
+        }
         const auto [entry, isNew] = figures_.try_emplace(head.name);
         if (!isNew) throw std::runtime_error(head.name + " is also described at " + entry->second.place);
 
         Figure& figure = entry->second;
         figure.place = line.place;
+        figure.page = page;
+        if (!page.empty()) pages_.at(page).figures.push_back(head.name);
         figure.size = scope.number(head.option("size", "14"));
         figure.scale = scope.number(head.option("scale", "1"));
         figure.recipe = fmt::format("{} {}", figure.size, figure.scale);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assetpack/art/Palette.h"
 #include "assetpack/jobs/Content.h"
@@ -16,7 +17,14 @@ struct Figure {
     std::string recipe;  ///< Everything that went into it, as text.
     double size = 0;     ///< The object table's size, from which the game works out where the feet are.
     double scale = 1;
+    std::string page;  ///< The shared texture page that its frames go on, or empty for a texture of its own.
     Puppet puppet;
+};
+
+/// A texture that the frames of several figures share, so that a crowd of them draws from one texture.
+struct Page {
+    std::string place;                 ///< The statement that opens it first.
+    std::vector<std::string> figures;  ///< In the order of the files.
 };
 
 /// The figures of the ".rig" files, put together from the parts in the SVG files under "cast".
@@ -27,6 +35,7 @@ public:
     Cast(const Content& content, const Palette& palette);
 
     const std::map<std::string, Figure>& figures() const { return figures_; }
+    const std::map<std::string, Page>& pages() const { return pages_; }
 
     /// The SVG for the picture statement "puppet FIGURE STATE TIME [BONE]", at the rig's own size: the feet stand on
     /// the lower edge of the scope's box, or else the bone's joint lies at the box's centre.
@@ -34,6 +43,7 @@ public:
 
 private:
     std::map<std::string, Figure> figures_;
+    std::map<std::string, Page> pages_;
 };
 
 }  // namespace dusk::pack

@@ -30,6 +30,9 @@ Drawing frameOf(const Figure& figure, const std::string& posedSvg) {
     return frame;
 }
 
+/// The figures that share a texture, by name. The jobs hold copies, because they run after the cast is gone.
+using Figures = std::vector<std::pair<std::string, Figure>>;
+
 /// Every different picture of a figure, and for each state which of them it shows, frame by frame.
 struct Reel {
     std::vector<Picture> pictures;
@@ -51,12 +54,12 @@ Reel shoot(const std::string& name, const Figure& figure) {
     return reel;
 }
 
-/// The game plays the frames in the order of their names.
+/// The game plays the frames in the order of their names. `first` is where the figure's pictures begin in the atlas.
 std::string animationPlist(const std::string& stem, const std::vector<std::size_t>& frames, const Atlas& atlas,
-                           const std::string& texture) {
+                           std::size_t first, const std::string& texture) {
     std::string entries;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        Atlas::Entry entry = atlas.entries()[frames[i]];
+        Atlas::Entry entry = atlas.entries()[first + frames[i]];
         entry.name = fmt::format("{}_{:03}.png", stem, i);
         entries += Atlas::frameXml(entry);
     }
@@ -64,16 +67,38 @@ std::string animationPlist(const std::string& stem, const std::vector<std::size_
                            plist::entry("frames", plist::dictionary(entries)));
 }
 
-std::vector<std::string> makeFiles(const std::string& name, const Figure& figure) {
-    const std::string texture = name + ".webp";
-    const Reel reel = shoot(name, figure);
-    const Atlas atlas(rasteriseAll(reel.pictures));
+/// Packs the pictures of the figures into one texture, named `texture`, and answers it with their animations.
+std::vector<std::string> makeFiles(const Figures& figures, const std::string& texture) {
+    std::vector<Reel> reels;
+    std::vector<Picture> pictures;
+    for (const auto& [name, figure] : figures) {
+        reels.push_back(shoot(name, figure));
+        pictures.insert(pictures.end(), reels.back().pictures.begin(), reels.back().pictures.end());
+    }
+    const Atlas atlas(rasteriseAll(pictures));
 
     std::vector files{atlas.texture().encode(texture)};
-    for (std::size_t i = 0; i < reel.states.size(); ++i) {
-        files.push_back(animationPlist(name + "_" + figure.puppet.states()[i].name, reel.states[i], atlas, texture));
+    std::size_t first = 0;
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+        const auto& [name, figure] = figures[f];
+        for (std::size_t i = 0; i < reels[f].states.size(); ++i) {
+            const std::string stem = name + "_" + figure.puppet.states()[i].name;
+            files.push_back(animationPlist(stem, reels[f].states[i], atlas, first, texture));
+        }
+        first += reels[f].pictures.size();
     }
     return files;
+}
+
+/// One job for the figures that share the texture.
+Job textureJob(const std::string& source, const std::string& texture, const Figures& figures) {
+    Job job{source, {texture}, texture, [figures, texture] { return makeFiles(figures, texture); }};
+    for (const auto& [name, figure] : figures) {
+        job.inputs += "\n" + name + " " + figure.recipe;
+        for (const Puppet::State& state : figure.puppet.states())
+            job.outputs.push_back(name + "_" + state.name + ".plist");
+    }
+    return job;
 }
 
 }  // namespace
@@ -99,13 +124,14 @@ std::vector<Picture> castSamples(const Cast& cast) {
 }
 
 void planCast(const Cast& cast, Build& build) {
-    for (const auto& entry : cast.figures()) {
-        const auto& [name, figure] = entry;
-        Job job{
-            figure.place, {name + ".webp"}, figure.recipe, [entry] { return makeFiles(entry.first, entry.second); }};
-        for (const Puppet::State& state : figure.puppet.states())
-            job.outputs.push_back(name + "_" + state.name + ".plist");
-        build.add(std::move(job));
+    for (const auto& [name, figure] : cast.figures()) {
+        if (figure.page.empty()) build.add(textureJob(figure.place, name + ".webp", {{name, figure}}));
+    }
+    for (const auto& [page, contents] : cast.pages()) {
+        if (contents.figures.empty()) continue;
+        Figures figures;
+        for (const std::string& name : contents.figures) figures.emplace_back(name, cast.figures().at(name));
+        build.add(textureJob(contents.place, page + ".webp", figures));
     }
 }
 

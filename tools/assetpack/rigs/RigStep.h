@@ -7,6 +7,7 @@
 namespace dusk::pack {
 
 /// Adds a job for each figure: it makes the texture NAME.webp and, for each state, the animation NAME_STATE.plist.
+/// The figures of a page share one job and its texture PAGE.webp instead.
 void planCast(const Cast& cast, Build& build);
 
 /// For looking the cast over: each figure as it stands, walks, strikes, casts and dies, halfway through each state.
