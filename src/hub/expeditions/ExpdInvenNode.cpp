@@ -108,6 +108,7 @@ CpExpdArea* ExpdInvenNode::findAreaWithPanel(const ExpdPanel& panel) {
 
 void ExpdInvenNode::setExpdNodeData(CpExpdArea& area) {
     returnMainScene();
+    traitCounts_.fill(0);
     removeTooltip();
     area_ = &area;
     party_.assign(area.companionsNeeded(), nullptr);

@@ -36,6 +36,7 @@ constexpr float factInset = 95.6f;  ///< the duration ends, and the party's size
 constexpr LabelStyle listTitleStyle{.size = 16, .fit = {textWidth, 0}};
 constexpr LabelStyle statusStyle{.size = 20, .color = {234, 112, 149}, .fit = {textWidth, 0}};
 constexpr LabelStyle remainingStyle{.size = 26, .fit = {147.84f, 0}};
+constexpr int remainingZ = 2;
 constexpr float captionSize = 22;
 
 constexpr const char* vacancyFrame = "icon_missing.png";
@@ -56,18 +57,20 @@ const char* rewardIcon(Kind kind) {
 }
 
 ExpdPanel* ExpdPanel::create(CpExpdArea& area, const ButtonHandler& onButton) {
-    return makeAutoreleased<ExpdPanel>(area, onButton);
+    auto* panel = makeAutoreleased<ExpdPanel>(area);
+    panel->initPanel(onButton);
+    return panel;
 }
 
-ExpdPanel::ExpdPanel(CpExpdArea& area, const ButtonHandler& onButton) : area_(area) {
+void ExpdPanel::initPanel(const ButtonHandler& onButton) {
     setSpriteFrame(looks[0].frame);
     statusLabel_ = addLabel(this, "", textPosition(0.585f), statusStyle);
-    remainingLabel_ = addLabel(this, "", textPosition(0.52f), remainingStyle);
+    remainingLabel_ = addLabel(this, "", textPosition(0.52f), remainingStyle, remainingZ);
     menu_ = addMenu(this);
     button_ = addButton(menu_, " ", captionSize, ButtonPictures::set("button_medium"), pointAt(0.5f, 0.15f),
                         [onButton](Node* sender) { onButton(sender); });
     setExpdData();
-    changeProcess(area.state);
+    changeProcess(area_.state);
 }
 
 Vec2 ExpdPanel::textPosition(float heightShare) const {

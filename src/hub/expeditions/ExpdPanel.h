@@ -20,7 +20,7 @@ public:
 
     /// The area must outlive the panel.
     static ExpdPanel* create(CpExpdArea& area, const ButtonHandler& onButton);
-    ExpdPanel(CpExpdArea& area, const ButtonHandler& onButton);
+    explicit ExpdPanel(CpExpdArea& area) : area_(area) {}
 
     /// Shows the area's state, party and remaining time. Cheap while nothing has changed.
     void refresh();
@@ -29,6 +29,7 @@ public:
     CpExpdArea& getArea() const { return area_; }
 
 private:
+    void initPanel(const ButtonHandler& onButton);
     /// The point at that fraction of the height, where a centred text stands.
     Vec2 textPosition(float heightShare) const;
     void setExpdData();

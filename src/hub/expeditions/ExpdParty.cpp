@@ -67,7 +67,9 @@ void ExpdInvenNode::addSameButtCnt(const HiredMan& companion) {
 }
 
 void ExpdInvenNode::subSameSynergyCnt(const HiredMan& companion) {
-    for (const Expd::Type trait : companion.traits) --traitCounts_[trait];
+    for (const Expd::Type trait : companion.traits) {
+        if (traitCounts_[trait] > 0) --traitCounts_[trait];
+    }
 }
 
 void ExpdInvenNode::returnMainScene() {

@@ -31,13 +31,17 @@ ExpdSynergyLayer* ExpdSynergyLayer::create(Handler onClose) {
 }
 
 void ExpdSynergyLayer::showTraits(const std::vector<const HiredExpd*>& traits) {
-    rows_->removeAllChildren();
+    removeArrays();
     float heightShare = firstRowY;
     for (const HiredExpd* trait : traits) {
         addExplainLab(*trait, heightShare);
         setSprElement(*trait, heightShare);
         heightShare -= rowPitch;
     }
+}
+
+void ExpdSynergyLayer::removeArrays() {
+    rows_->removeAllChildren();
 }
 
 void ExpdSynergyLayer::addExplainLab(const HiredExpd& trait, float heightShare) {

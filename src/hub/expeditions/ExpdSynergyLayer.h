@@ -15,6 +15,8 @@ public:
 
     /// Replaces what it shows.
     void showTraits(const std::vector<const HiredExpd*>& traits);
+    /// Takes every trait's name and portraits off the panel.
+    void removeArrays();
 
 private:
     void makePanel() override { setPanel("se_popup.png"); }
