@@ -387,8 +387,8 @@ private:
     void initCreated(const Start& start, GameObject* creator, GameObject* target, ExBaseSkill* skill, float angle);
     void takePlace(const Start& start);
     void inheritFromCaster();
-    void launch(const Start& start, float angle);
-    FieldPoint aimPoint(const Start& start, float angle);
+    void launch(float angle);
+    FieldPoint aimPoint(float angle);
     void applyLevelStats();
     void refill();
     void enterBattle();

@@ -83,6 +83,15 @@ TEST_F(Hero, WearsOneCostumeWithItsUnlockedBonuses) {
     EXPECT_EQ(hero().stat(Stat::talentPointBonus), 0);
 }
 
+TEST_F(Hero, PuttingOnACostumeTakesOffEveryWornOne) {
+    for (const int index : {1, 2, 3}) EXPECT_TRUE(hero().purchaseCostume(index));
+    hero().costumes[1].worn = hero().costumes[2].worn = true;
+
+    EXPECT_TRUE(hero().equipCostume(3));
+    EXPECT_EQ(std::ranges::count_if(hero().costumes, &CostumeItem::worn), 1);
+    EXPECT_EQ(hero().getEquippedCostumeIdx(), 3);
+}
+
 TEST(PlayerId, IsAVersion1UuidThatOutlastsTheRun) {
     const auto uuid = [](Game&) { return PlayerInfo::getInstance()->getUUID(); };
     // 22:13:20.5 UTC on 14 November 2023. The time fills the first three groups; the seconds seed the rest.

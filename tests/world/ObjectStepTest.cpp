@@ -195,6 +195,26 @@ TEST_F(ObjectStep, AMonsterMarchesClosesInAndAttacksUnlessSilenced) {
     EXPECT_EQ(hero().stat(Stat::life), 1000 - 4 * 30);
 }
 
+TEST_F(ObjectStep, AWaitHoldsAMonsterUntilSomethingInterruptsIt) {
+    tables.effect("eHit", "value=30");
+    tables.skill("sNever", "range=500, effects=eHit");
+    tables.effect("eWait", "aim=waitTime, value=5");
+    tables.effect("eFreeze", "type=duration, aim=freeze, value=1, durationTime=0.2");
+    tables.object("orc", "speed=30, sightRange=1, skills=sNever:0");
+    start();
+    GameObject& orc = place("orc", 1, 800);
+    orc.setStat(Stat::targetX, 300);
+    run(1);
+
+    apply("eWait", hero(), orc);
+    const float held = orc.stat(Stat::x);
+    run(2);
+    EXPECT_EQ(orc.stat(Stat::x), held);
+    apply("eFreeze", hero(), orc);
+    run(1);
+    EXPECT_LT(orc.stat(Stat::x), held - 20);
+}
+
 TEST_F(ObjectStep, ACompanionMarchesOnTheKillTarget) {
     tables.skill("sHit");
     tables.object("squire", "sightRange=1, skills=sHit");

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "support/BattleTest.h"
 
 namespace dusk {
@@ -87,6 +89,18 @@ TEST_F(Projectiles, TheEndOfAShotSetsItsChildSkillOffAtThatSpot) {
     tables.skill("sBlast", "rangeType=projectilePosition, projectile=blast, effects=eBlast");
     shoot("", "children=projectileEnd:sBlast");
     EXPECT_THAT(damageAfter(3), ElementsAre(11, 1, 0, 0));
+}
+
+TEST_F(Projectiles, AShotAimedAtAPointSetsOffFromWhereTheFieldPutIt) {
+    tables.projectile("spark", "size=2");
+    tables.skill("sSpark", "rangeType=position, range=100, projectile=spark");
+    start();
+    GameObject& foe = place("dummy", 1, 400);
+    // Asked to appear below the ground, it is put on its edge, and aims from there.
+    GameObject& spark = world.createObject(1, 190, 100, 0, 1, BaseObject::getBaseProjectile("spark"), &hero(), &foe,
+                                           &skillOf(hero(), "sSpark"), std::numbers::pi_v<float> / 2);
+    EXPECT_EQ(spark.stat(Stat::y), field::groundBottom + spark.stat(Stat::size));
+    EXPECT_NEAR(spark.stat(Stat::targetY), spark.stat(Stat::y) + 200, 0.01);
 }
 
 TEST_F(Projectiles, AShotOutlivesItsSkillHarmlessly) {

@@ -284,6 +284,7 @@ TEST_F(Stages, WhatTheTablesLackIsReportedAndSkipped) {
 
 TEST_F(Stages, ACompanionJoinsOnItsScheduleWithItsUpgradesAndOptions) {
     tables.skill("sBite", {{"range", 77}});
+    tables.skill("sHowl");
     tables.effect("pKeen", {{"type", "passive"}, {"aim", "haste"}, {"minValue", 0.5}});
     tables.object("squire", {{"lifeFactor", 2}, {"damageFactor", 3}, {"skills", "sBite"}});
     tables.levels({{"companionLife", 50}, {"companionDamage", 4}});
@@ -296,7 +297,7 @@ TEST_F(Stages, ACompanionJoinsOnItsScheduleWithItsUpgradesAndOptions) {
     squire.rolledValues = {{Stat::statmaxLife, 0.5f}, {Stat::statdamage, 0.25f}};
     squire.setStatValue(Stat::critRate, ValuesType::base, 0.2f);
     squire.effects = {SkillEffect::getSkillEffect("pKeen")};
-    squire.skills = {{2, BaseSkill::getBaseSkill("sBite")}};
+    squire.skills = {{2, BaseSkill::getBaseSkill("sBite")}, {1, BaseSkill::getBaseSkill("sHowl")}};
     play(stages.normalStages.front());
     hero().setStat(Stat::hireRegenTimeRate, 0.25f);
 
@@ -315,6 +316,7 @@ TEST_F(Stages, ACompanionJoinsOnItsScheduleWithItsUpgradesAndOptions) {
     EXPECT_EQ(body.stat(Stat::critRate), 0.2f);
     EXPECT_EQ(body.stat(Stat::haste), 0.5f);
     EXPECT_EQ(skillOf(body, "sBite").rank.getSkillElementValue(SkillElement::range), 77);
+    EXPECT_EQ(body.findBaseSkill(BaseSkill::getBaseSkill("sHowl")), nullptr) << "an option teaches no skill";
 
     kill(&body);
     run(15);

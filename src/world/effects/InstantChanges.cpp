@@ -51,7 +51,8 @@ void ExSkillEffect::changeOnce(float amount) {
             target->setDirection(target->facing == Facing::right ? Facing::left : Facing::right);
             break;
         case Stat::dummy: break;
-        case Stat::waitTime: target->restUntil(world.gameTime + amount); break;
+        // Only its next choice waits: whatever interrupts it lets it choose again at once.
+        case Stat::waitTime: target->nextDecisionTime = world.gameTime + amount; break;
         default: changeBaseValue(amount);
     }
 }

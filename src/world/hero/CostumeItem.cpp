@@ -64,7 +64,8 @@ int CostumeItem::unlockLevel(Stat::Att attribute) const {
 StatMap CostumeItem::activeBonuses(int heroLevel) const {
     StatMap active;
     for (const auto& [attribute, value] : bonusValues) {
-        if (unlockLevel(attribute) <= heroLevel && value != lockedRoll) active[attribute] = value;
+        if (unlockLevel(attribute) <= heroLevel && !ValueSetting::compareFloat(value, lockedRoll))
+            active[attribute] = value;
     }
     return active;
 }

@@ -36,7 +36,10 @@ bool GameObject::equipCostume(int index) {
     CostumeItem* costume = costumeAt(costumes, index);
     if (!costume || !costume->bought || costume->worn) return false;
 
-    unequipCostume(getEquippedCostumeIdx());
+    // Only one is ever worn, but every worn one comes off.
+    for (int other = 0; other < std::ssize(costumes); ++other) {
+        if (costumes[other].worn) unequipCostume(other);
+    }
     costume->worn = true;
     addCostumeEffect(*costume);
     return true;

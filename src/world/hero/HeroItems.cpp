@@ -72,7 +72,8 @@ ExItem* GameObject::getItemFromSavedData(ExItem saved, bool worn, int cell) {
 }
 
 void GameObject::equipItemsFromSavedData() {
-    for (ExItem* item : inventory.items()) {
+    // Wearing sets effects off, which must not pull the list from under this walk.
+    for (ExItem* item : std::vector(inventory.items())) {
         if (item->state == ExItem::State::worn) equipItem(item);
     }
 }

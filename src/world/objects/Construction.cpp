@@ -53,7 +53,7 @@ void GameObject::initCreated(const Start& start, GameObject* creator, GameObject
         setStatValue(Stat::penetrationResetTime, ValuesType::add, World::get()->gameTime);
     }
     if (caster) inheritFromCaster();
-    if (caster && skill) launch(start, angle);
+    if (caster && skill) launch(angle);
     setDirection(homeFacing());
     applyLevelStats();
     refill();
@@ -80,7 +80,7 @@ void GameObject::inheritFromCaster() {
     if (stat(Stat::lifeTime) != 0) setStat(Stat::lifeTime, World::get()->gameTime + stat(Stat::lifeTime));
 }
 
-void GameObject::launch(const Start& start, float angle) {
+void GameObject::launch(float angle) {
     const ExBaseSkill& skill = *creatingSkill;
     GameObject* target = targets.front();
     if (caster->has(Stat::fly) && skill.rank.projectile == prototype) {
@@ -89,7 +89,7 @@ void GameObject::launch(const Start& start, float angle) {
     setStat(Stat::projectileCritical, skill.times.criticalCount);
     scheduleBurst();
 
-    FieldPoint aim = aimPoint(start, angle);
+    FieldPoint aim = aimPoint(angle);
     setStat(Stat::chainNum, std::trunc(elementOf(skill, SkillElement::chainNum, *caster, target)));
     if (has(Stat::randomTargetPosition)) {
         aim.x += random::signedUnit() * stat(Stat::randomTargetPosition);
@@ -101,11 +101,12 @@ void GameObject::launch(const Start& start, float angle) {
     if (has(Stat::spawnAtTarget)) setPosition(aim);
 }
 
-/// A shot that is aimed at a point instead of following its target also forgets the target here.
-FieldPoint GameObject::aimPoint(const Start& start, float angle) {
+/// A shot that is aimed at a point instead of following its target also forgets the target here. The aim starts where
+/// the object was put, which the field may have moved from where it was asked to be.
+FieldPoint GameObject::aimPoint(float angle) {
     const ExBaseSkill& skill = *creatingSkill;
     const GameObject* target = targets.front();
-    const FieldPoint here{start.x, start.y, target ? target->stat(Stat::z) : 0};
+    const FieldPoint here{stat(Stat::x), stat(Stat::y), target ? target->stat(Stat::z) : 0};
     const float range = elementOf(skill, SkillElement::range, *caster, target) * field::rangeUnit;
 
     if (skill.rank.rangeType == Range::position && skill.rank.projectile == prototype) {

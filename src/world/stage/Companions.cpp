@@ -15,7 +15,6 @@ namespace dusk {
 namespace {
 
 constexpr float notScheduled = 0;
-constexpr float alwaysConsidered = 100;
 
 // Where a companion walks to when it sees nobody, in data units: a line to hold, or the far end.
 constexpr float holdLine = 380;
@@ -50,12 +49,9 @@ void applyOptions(GameObject& body, const CpHiredMan& companion) {
         if (bonus != 0 && std::ranges::count(bookkeeping, att) == 0) body.addStatValue(att, ValuesType::add, bonus);
     }
     for (const SkillEffect* effect : companion.effects) body.addPassiveEffect(&effect->ranks.front());
+    // An option raises one of the body's own skills; it teaches none.
     for (const auto& [rank, skill] : companion.skills) {
-        if (ExBaseSkill* known = body.findBaseSkill(skill)) {
-            known->setRank(rank);
-        } else {
-            body.addBaseSkill(skill, alwaysConsidered, rank);
-        }
+        if (ExBaseSkill* known = body.findBaseSkill(skill)) known->setRank(rank);
     }
 }
 

@@ -158,7 +158,9 @@ void World::nextWave() {
 
     // No object points at a wave's placement: only those placed at the start or by rate count their objects.
     Stage& stage = *currentStage.stage;
-    while (!stage.placements.empty() && stage.placements.back().info.kind != Kind::placed) stage.placements.pop_back();
+    const auto firstOfWave = std::ranges::find_if(
+        stage.placements, [](const CpObjectInfo& placement) { return placement.info.kind != Kind::placed; });
+    stage.placements.erase(firstOfWave, stage.placements.end());
 
     if (stage.findWave(currentStage.wave)) {
         stage.setWaveObjectInfo(currentStage);
