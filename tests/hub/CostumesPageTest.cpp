@@ -3,6 +3,7 @@
 #include "data/shop/CostumeEffect.h"
 #include "data/shop/InAppPurchaseManager.h"
 #include "data/text/GlobalString.h"
+#include "engine/core/Format.h"
 #include "hub/costumes/CostumeBonusText.h"
 #include "hub/costumes/CostumeInvenNode.h"
 #include "hub/reforge/ReforgeInfoLayer.h"
@@ -164,6 +165,27 @@ TEST_F(CostumesPage, ABonusForWhichLessIsBetterReadsLikeAnyOther) {
     EXPECT_EQ(change(lockedRoll, 0.9f, level), better);
     EXPECT_EQ(change(lockedRoll, lockedRoll, level - 1), none);
     EXPECT_EQ(describeCostumeRoll(robe, level, {})[row].cashRange, "16% ~ 30%");
+}
+
+TEST_F(CostumesPage, ALockedOrUnrolledBonusSaysWhatItNeeds) {
+    constexpr Stat::Att damageTaken = Stat::CostumeMagicReduce_new;
+    CostumeItem& robe = costume(frostbound);
+    robe.bought = true;
+    const auto& order = robe.definition->attributeOrder;
+    const auto row = std::ranges::find(order, damageTaken) - order.begin();
+    const int level = robe.unlockLevel(damageTaken);
+    const std::string name = localized("g_ie" + Stat::varToStr(damageTaken) + "_notlearn") + " : ";
+    const StatMap roll{{damageTaken, 0.8f}};
+
+    robe.bonusValues[damageTaken] = 0.9f;
+    EXPECT_EQ(describeCostume(robe, level - 1)[row], name);
+    const ReforgeLine locked = describeCostumeRoll(robe, level - 1, roll)[row];
+    EXPECT_EQ(locked.current, name + formatText(localized("g_costumeEffect_needlevel"), level));
+    EXPECT_EQ(locked.rolled, "") << "a locked bonus gets no new value";
+
+    robe.bonusValues[damageTaken] = lockedRoll;
+    EXPECT_EQ(describeCostume(robe, level)[row], name);
+    EXPECT_EQ(describeCostumeRoll(robe, level, roll)[row].current, name + localized("g_reforge_should"));
 }
 
 }  // namespace

@@ -177,6 +177,33 @@ TEST_F(ItemsPage, DraggingOntoATabMovesTheItemToThatPage) {
     EXPECT_TRUE(player.sees(hood->imageName));
 }
 
+TEST_F(ItemsPage, EachPageTabEnteredTurnsThePageAtOnceWithOneSound) {
+    const std::string hood = give("item_common_head")->imageName;
+    ExItem* staff = give("item_rare_weapon");
+    give("item_rare_weapon", 1);
+    hero().moveInvenItem(bag().itemAt(2), 2);  // page 3 is not empty
+    open();
+    const auto dropSounds = [&] { return std::ranges::count(audio.effects, "ui_drop_icon.ogg"); };
+    const auto before = dropSounds();
+
+    player.press(at(staff));
+    player.moveTo(cell(7));
+    ASSERT_TRUE(page().isDragging());
+    for (int number : {2, 3}) {
+        player.moveTo(tab(number) + Vec2{0, -20});
+        player.moveTo(tab(number) + Vec2{3, -20});
+        EXPECT_EQ(dropSounds(), before + number - 1) << number;
+        EXPECT_FALSE(player.sees(hood)) << "the grid shows page " << number;
+    }
+    player.wait(1.5f);
+    EXPECT_EQ(dropSounds(), before + 2) << "resting over a tab enters it only once";
+    player.release();
+    player.settle();
+
+    EXPECT_EQ(bag().itemAt(2 * Inventory::pageSize + 1), staff) << "the first empty slot of page 3";
+    EXPECT_EQ(dropSounds(), before + 3);
+}
+
 TEST_F(ItemsPage, LeavingInMidDragLosesNothing) {
     ExItem* staff = give("item_rare_weapon");
     open();
@@ -295,6 +322,25 @@ TEST_F(ItemsPage, TooltipShowsSetAndComparison) {
     player.settle();
     EXPECT_GT(pane.getScrollLimit(), 0);
     EXPECT_NEAR(pane.getScroll(), pane.getScrollLimit(), 0.1f);
+}
+
+TEST_F(ItemsPage, NamePartsComeInTheOrderOfTheLanguage) {
+    ExItem* staff = give("item_rare_weapon");
+    const std::pair<std::string, std::string> asNamed{staff->baseName, staff->enchantText};
+    const std::pair<std::string, std::string> reversed{staff->enchantText, staff->baseName};
+    ASSERT_NE(asNamed, reversed);
+    for (const auto& [code, expected] : {std::pair{"en", asNamed},
+                                         {"de", asNamed},
+                                         {"es", asNamed},
+                                         {"fr", asNamed},
+                                         {"pt", asNamed},
+                                         {"ko", reversed},
+                                         {"ja", reversed},
+                                         {"zhs", reversed},
+                                         {"zht", reversed}}) {
+        setLanguage(code);
+        EXPECT_EQ(seperateItemName(*staff), expected) << code;
+    }
 }
 
 class Reforging : public ItemsPage {

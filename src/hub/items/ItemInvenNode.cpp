@@ -23,14 +23,15 @@ constexpr float firstPageX = -506.88f;
 constexpr Vec2 firstTabPosition{-432.96f, 590};
 constexpr float tabPitch = 92.928f;
 constexpr Vec2 picturePosition{221.76f, 476};
-constexpr Vec2 firstNamePosition{380, 502};
-constexpr Vec2 secondNamePosition{380, 474};
+constexpr Vec2 firstNamePosition{367.488f, 502};
+constexpr Vec2 secondNamePosition{367.488f, 474};
 constexpr Vec2 equipPosition{403.392f, 152};
 constexpr Vec2 sellPosition{238.656f, 152};
 constexpr Vec2 reforgePosition{405.504f, 404};
 
 constexpr Size tabCaptionRoom{76, 0};
-constexpr LabelStyle nameStyle{.size = 24, .fit = {212, 0}};
+/// Narrow enough that a long name stays clear of the picture on its left.
+constexpr LabelStyle nameStyle{.size = 24, .fit = {192, 0}};
 constexpr float captionSize = 22;
 
 // The tooltip's lines, in its content.

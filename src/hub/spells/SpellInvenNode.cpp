@@ -21,12 +21,12 @@ namespace {
 
 // Their x counts from the window's middle.
 constexpr Vec2 picturePosition{221.76f, 476};
-constexpr Vec2 namePosition{380, 502};
-constexpr Vec2 coolDownPosition{380, 456};
+constexpr Vec2 namePosition{373.824f, 502};
+constexpr Vec2 coolDownPosition{373.824f, 446};
 constexpr Vec2 equipPosition{403.392f, 152};
 constexpr Vec2 upgradePosition{238.656f, 152};
 
-constexpr Size headingRoom{212, 0};
+constexpr Size headingRoom{204, 0};  ///< clear of the picture on its left
 constexpr float captionSize = 22;
 constexpr Pulse upgradeGlowPulse{.first = 20, .second = 255, .seconds = 0.8f};
 
