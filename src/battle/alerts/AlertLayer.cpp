@@ -12,9 +12,11 @@ namespace dusk {
 namespace {
 
 constexpr float alertY = 490;
-constexpr LabelStyle alertStyle{.size = 36, .color = {255, 0, 0}};
+// A text of more than one line keeps its lines flush left.
+constexpr LabelStyle alertStyle{
+    .size = 36, .color = {255, 0, 0}, .align = TextHAlignment::left, .vAlign = TextVAlignment::top};
 constexpr Vec2 debugFromTwoThirds{-42.24f, 580};
-constexpr LabelStyle debugStyle{.size = 28};
+constexpr LabelStyle debugStyle{.size = 28, .align = TextHAlignment::left, .vAlign = TextVAlignment::top};
 
 bool isFree(const RefPtr<ItemAlert>& notice) {
     return notice->isFree();

@@ -109,9 +109,11 @@ void ControllerLayer::onTouchesMoved(Touches touches) {
 }
 
 void ControllerLayer::onTouchesEnded(Touches touches) {
+    const WorldState state = World::get()->state;
     for (const Touch& touch : touches) {
         if (pad_->owns(touch)) pad_->resetControllerInPosition();
         if (skills_->owns(touch)) skills_->resetSkillButtonTouch();
+        if (state == WorldState::defeatDone || state == WorldState::clearDone) buttonsLinked_ = false;
     }
 }
 
@@ -130,9 +132,11 @@ void ControllerLayer::resetSkillButtonLink() {
 }
 
 void ControllerLayer::linkSkillButtons(GameObject& hero) {
-    if (skillObserver_ && !skillObserver_->isDetached()) return;
-    skillObserver_ = std::make_unique<HeroSkillChangeObserver>(*this, hero);
+    // A hero made anew, as a slot that cannot be loaded back makes one, needs his own row too.
+    const bool followed = skillObserver_ && !skillObserver_->isDetached();
+    if (std::exchange(buttonsLinked_, true) && followed) return;
     resetSkillButtonLink();
+    if (!followed) skillObserver_ = std::make_unique<HeroSkillChangeObserver>(*this, hero);
 }
 
 void ControllerLayer::tick(float) {
@@ -205,6 +209,7 @@ void ControllerLayer::followWave() {
     if (stage_->kind != StageKind::defence || wave == lastWave_ || wave > waveCount) return;
 
     lastWave_ = wave;
+    banners_->hideVictory();
     banners_->setDefenceNumImage(wave);
     banners_->startBgView([] {});
     labels_->showWave(wave, waveCount);

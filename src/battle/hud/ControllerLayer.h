@@ -110,7 +110,7 @@ private:
     void beginPlay();
     void followPlay(GameObject& hero);
     void followWave();
-    /// Builds the row once for each hero; from then on his messages keep it up to date.
+    /// Builds the row once for each entry into play; meanwhile the hero's messages keep it up to date.
     void linkSkillButtons(GameObject& hero);
     void releaseControls();
 
@@ -160,6 +160,7 @@ private:
     int lastWave_ = 0;
     float reviveWaitStart_ = noWait;  ///< When the hero was first seen dead in a dungeon, on the game clock.
     bool firstView_ = true;           ///< The start banner has not run yet.
+    bool buttonsLinked_ = false;      ///< The skill row is built for this play; a touch after an outcome undoes it.
 };
 
 }  // namespace dusk

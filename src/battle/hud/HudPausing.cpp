@@ -32,7 +32,7 @@ void ControllerLayer::buildMenus() {
     const auto onReturn = [this] { toggleReturnMenu(); };
     const auto onShop = [this, dungeon] { dungeon ? toggleShopDungeon() : toggleShop(); };
 
-    pauseMenu_ = addMenu(this, hudZ::frame);
+    pauseMenu_ = addMenu(this);
     addButton(pauseMenu_, " ", 20, ButtonPictures::pair("button_pause"),
               {winSize().width - pauseButtonFromRight, pauseButtonY}, onMenu, ClickSound::none);
 

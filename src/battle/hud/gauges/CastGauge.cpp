@@ -42,7 +42,7 @@ CastGauge::CastGauge(Node& hud)
       glow_(addSprite(group_, "stage_gauge_glow.png", centeredAt(barY))),
       reviveLabel_(addLabel(&hud, localized("g_revive"), centeredAt(reviveLabelY), reviveLabelStyle)),
       bar_(*group_, 1, {{"gauge_casting.png", centeredAt(castBarY)}, {"gauge_channeling.png", centeredAt(barY)}},
-           {"casting_mask.png", centeredAt(barY), barTravel}, 1) {
+           {"casting_mask.png", centeredAt(barY), barTravel}, centeredAt(barY) + barTravel) {
     addSprite(group_, "stage_gauge_frame.png", centeredAt(barY));
     glow_->setVisible(false);
     reviveLabel_->setVisible(false);

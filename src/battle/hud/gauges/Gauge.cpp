@@ -11,7 +11,7 @@ float gaugeShare(float value, float maximum) {
     return maximum > 0 && value > 0 ? std::min(value / maximum, 1.0f) : 0;
 }
 
-Gauge::Gauge(Node& parent, int z, const std::vector<Picture>& pictures, const Mask& mask, float fill)
+Gauge::Gauge(Node& parent, int z, const std::vector<Picture>& pictures, const Mask& mask, Vec2 maskAt)
     : parent_(parent),
       z_(z),
       whenEmpty_(mask.whenEmpty),
@@ -21,7 +21,7 @@ Gauge::Gauge(Node& parent, int z, const std::vector<Picture>& pictures, const Ma
         pictures_.emplace_back(Sprite::createWithSpriteFrameName(frame))->setPosition(position);
     }
     mask_->setBlendFunc(BlendFunc::erase());
-    mask_->setPosition(whenEmpty_ + travel_ * fill);
+    mask_->setPosition(maskAt);
     recreate();
 }
 

@@ -28,8 +28,8 @@ public:
         Vec2 travel;  ///< From there to where it lies when the gauge is full.
     };
 
-    /// It shows one of the pictures at a time, at first the first.
-    Gauge(Node& parent, int z, const std::vector<Picture>& pictures, const Mask& mask, float fill);
+    /// It shows one of the pictures at a time, at first the first, with the mask at `maskAt` until the first fill.
+    Gauge(Node& parent, int z, const std::vector<Picture>& pictures, const Mask& mask, Vec2 maskAt);
     ~Gauge();
 
     void setFill(float fill);

@@ -24,6 +24,9 @@ constexpr Vec2 emptyDarkMask{324, 574};
 constexpr Vec2 barTravel{181.632f, 0};
 constexpr Vec2 expTravel{223, 0};
 constexpr Vec2 darkTravel{0, 56};
+// Where the masks of the gauges that start empty lie before the hero is first shown.
+constexpr Vec2 firstExpMask{222, 532};
+constexpr Vec2 firstDarkMask{324, 572};
 
 constexpr float pointLabelY = 480;
 constexpr float pointLabelSize = 40;
@@ -53,8 +56,8 @@ Vec2 darkLabelLift() {
     return {0, speaks(Global::ja) ? 0 : 2};
 }
 
-Gauge litGauge(Node& hud, const char* frame, Vec2 position, const Gauge::Mask& mask, float fill) {
-    return {hud, hudZ::gauges, {{frame, position}}, mask, fill};
+Gauge litGauge(Node& hud, const char* frame, Vec2 position, const Gauge::Mask& mask, Vec2 maskAt) {
+    return {hud, hudZ::gauges, {{frame, position}}, mask, maskAt};
 }
 
 void showAmount(Gauge& gauge, CountLabel& label, float value, float maximum) {
@@ -72,10 +75,13 @@ float darkEnergyFill(int energy, int maximum) {
 }
 
 HeroPanel::HeroPanel(Node& hud, Node& frame, int costume)
-    : life_(litGauge(hud, "st_start_gauge1_on.png", lifePosition, {"lifemanaMask.png", lifePosition, barTravel}, 1)),
-      mana_(litGauge(hud, "st_start_gauge2_on.png", manaPosition, {"lifemanaMask.png", manaPosition, barTravel}, 1)),
-      exp_(litGauge(hud, "st_start_gauge3_on.png", expPosition, {"expMask.png", expPosition, expTravel}, 0)),
-      dark_(litGauge(hud, "st_start_gauge4_on.png", darkPosition, {"darkMask.png", emptyDarkMask, darkTravel}, 0)),
+    : life_(litGauge(hud, "st_start_gauge1_on.png", lifePosition, {"lifemanaMask.png", lifePosition, barTravel},
+                     lifePosition + barTravel)),
+      mana_(litGauge(hud, "st_start_gauge2_on.png", manaPosition, {"lifemanaMask.png", manaPosition, barTravel},
+                     manaPosition + barTravel)),
+      exp_(litGauge(hud, "st_start_gauge3_on.png", expPosition, {"expMask.png", expPosition, expTravel}, firstExpMask)),
+      dark_(litGauge(hud, "st_start_gauge4_on.png", darkPosition, {"darkMask.png", emptyDarkMask, darkTravel},
+                     firstDarkMask)),
       lifeLabel_(hud, lifePosition + barLabelLift(), hudZ::numbers),
       manaLabel_(hud, manaPosition + barLabelLift(), hudZ::numbers),
       levelLabel_(place(&hud, BitmapLabel::create("a.fnt", " "), levelPosition, hudZ::numbers)),

@@ -57,6 +57,7 @@ Banners::Banners(Node& hud, const StageRecord& stage)
 
 void Banners::startBgView(const Callback& onGone) {
     const auto park = [this] {
+        hideVictory();
         start_->setPositionX(parkedWidths * start_->getWidth());
         start_->setVisible(false);
     };

@@ -25,6 +25,7 @@ public:
     void playDefeat(const Callback& onDone);
     /// Takes the victory and the defeat banner away.
     void hideOutcome();
+    void hideVictory() { victory_->setVisible(false); }
 
 private:
     void stateBGview() { victory_->setVisible(true); }

@@ -13,7 +13,6 @@ constexpr Vec2 lowOffset{0, 82};
 constexpr Vec2 textOffset{0, 2};
 constexpr float textSize = 26;
 constexpr float textWidth = 560;
-constexpr float textMargin = 14;
 constexpr float fadeSeconds = 0.2f;
 constexpr float readingSeconds = 8;
 
@@ -22,7 +21,7 @@ constexpr float readingSeconds = 8;
 TutorialBox::TutorialBox(Node& hud)
     : box_(addOpacitySprite(&hud, "tutoBg.png", winCenter() + usualOffset, hudZ::tutorial)),
       text_(addLabel(box_, " ", box_->getCenter() + textOffset,
-                     {.size = textSize, .box = {textWidth, box_->getHeight() - textMargin}})) {
+                     {.size = textSize, .box = {textWidth, box_->getHeight()}})) {
     box_->setOpacity(0);
 }
 
