@@ -99,7 +99,7 @@ bool Image::savePng(const std::string& path) const {
 }
 
 bool Image::isOpaque() const {
-    return std::all_of(pixels_.begin(), pixels_.end(), [](Color4 pixel) { return pixel.a == 255; });
+    return std::all_of(pixels_.begin(), pixels_.end(), [](Color4 pixel) { return pixel.a == opaque; });
 }
 
 void Image::flipVertically() {

@@ -159,7 +159,7 @@ Image GlDevice::readPixels(const RenderTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     image.flipVertically();
-    for (Color4& pixel : image.pixels()) pixel.a = 255;
+    for (Color4& pixel : image.pixels()) pixel.a = opaque;
     return image;
 }
 
