@@ -81,4 +81,10 @@ public:
     void callbackAchievement(const std::string& id) const;
 };
 
+/// Sends a message through the one converter.
+template <class... Arguments>
+void sendToJava(OSConverter::MESSAGE_TYPE type, const Arguments&... arguments) {
+    OSConverter::getInstance()->sendMsg(type, arguments...);
+}
+
 }  // namespace dusk

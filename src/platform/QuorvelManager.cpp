@@ -14,7 +14,6 @@ namespace {
 
 using Message = OSConverter::MESSAGE_TYPE;
 
-constexpr std::string_view signedInKey = "isSign";
 constexpr std::string_view interstitialsKey = "isshowfront";
 constexpr std::string_view ownPackage = "com.quorvel.tembrook";
 /// Stands between the save manager's text and the counters in a cloud save.
@@ -23,28 +22,6 @@ constexpr std::string_view countersMarker = "&^|DCV";
 constexpr int videoKindCount = 3;
 constexpr int firstVideoKindCode = 8;
 constexpr float videoAnswerDelay = 0.1f;
-
-template <class... Arguments>
-void send(Message message, const Arguments&... arguments) {
-    OSConverter::getInstance()->sendMsg(message, arguments...);
-}
-
-/// The screen of the games service, by way of signing in if need be.
-void showServiceScreen(Message screen, bool signedIn) {
-    if (signedIn) return send(screen);
-    send(Message::signIn, static_cast<int>(screen));
-}
-
-std::string counterName(std::string id, int slot) {
-    if (slot != QuorvelManager::allSlots) QuorvelManager::attachAchieveNum(id, slot);
-    return id;
-}
-
-void storeCounter(const std::string& id, int value, int slot) {
-    Achieve::setCounter(counterName(id, slot), value);
-    if (Achieve::counter(id) < value) Achieve::setCounter(id, value);
-    Achieve::SaveAchieveJson();
-}
 
 std::string localTimeText() {
     const auto now = static_cast<std::time_t>(clocks::wall());
@@ -92,21 +69,21 @@ void QuorvelManager::onSupportReward(const std::string& text) {
 // Ads
 
 void QuorvelManager::CallFrontMob() {
-    if (interstitialsAllowed_) send(Message::showInterstitial);
+    if (interstitialsAllowed_) sendToJava(Message::showInterstitial);
 }
 
 void QuorvelManager::CallRewardMob(int kind) {
     rewardedVideoReady_ = false;
     adNotifications_.notification();
-    if (kind >= 0 && kind < videoKindCount) send(Message::showRewardedVideo, firstVideoKindCode + kind);
+    if (kind >= 0 && kind < videoKindCount) sendToJava(Message::showRewardedVideo, firstVideoKindCode + kind);
 }
 
 void QuorvelManager::CallBannerMob(bool show) {
-    send(show ? Message::showBanner : Message::hideBanner);
+    sendToJava(show ? Message::showBanner : Message::hideBanner);
 }
 
 void QuorvelManager::CallMiddleMob(bool show) {
-    send(show ? Message::showMiddleAd : Message::hideMiddleAd);
+    sendToJava(show ? Message::showMiddleAd : Message::hideMiddleAd);
 }
 
 void QuorvelManager::onRewardedVideoReady() {
@@ -114,104 +91,10 @@ void QuorvelManager::onRewardedVideoReady() {
     adNotifications_.notification();
 }
 
-// Games service
-
-bool QuorvelManager::getIsSign() const {
-    return SettingsStore::getInstance()->getBoolForKey(signedInKey);
-}
-
-void QuorvelManager::setIsSign(bool sign) {
-    if (sign) checkAchieve();
-    SettingsStore::getInstance()->setBoolForKey(signedInKey, sign);
-    signNotifications_.notification();
-}
-
-void QuorvelManager::CallSign() {
-    const bool wasSignedIn = getIsSign();
-    send(wasSignedIn ? Message::signOut : Message::signIn);
-    SettingsStore::getInstance()->setBoolForKey(signedInKey, !wasSignedIn);
-}
-
-void QuorvelManager::CallSignIn() {
-    if (!getIsSign()) CallSign();
-}
-
-void QuorvelManager::CallSignOut() {
-    if (getIsSign()) send(Message::signOut);
-}
-
-void QuorvelManager::CallAchieve() {
-    checkAchieve();
-    showServiceScreen(Message::showAchievements, getIsSign());
-}
-
-void QuorvelManager::CallLeaderBoard() {
-    checkLeadeBoard();
-    showServiceScreen(Message::showLeaderboards, getIsSign());
-}
-
-void QuorvelManager::checkAchieve() {
-    for (int index = 0; index < Achieve::count; ++index) {
-        const ACHIEVE_TYPE type{index};
-        const int counter = getAchieve(type);
-        if (counter <= 0 || confirmed_[index]) continue;
-
-        if (Achieve::isStepAchieve(type)) {
-            send(Message::setAchievementSteps, Achieve::VarToStr(type), counter);
-        } else {
-            send(Message::unlockAchievement, Achieve::VarToStr(type));
-        }
-    }
-}
-
-void QuorvelManager::checkLeadeBoard() {
-    for (int index = 0; index < LeaderBoard::count; ++index) {
-        const LEADERBOARD_TYPE type{index};
-        send(Message::submitScore, LeaderBoard::VarToStr(type), getLeaderBoard(type));
-    }
-}
-
-void QuorvelManager::onAchieve(std::string_view id) {
-    const ACHIEVE_TYPE type = Achieve::StrToVar(id);
-    if (type != ACHIEVE_TYPE::none && !Achieve::isStepAchieve(type)) confirmed_[static_cast<int>(type)] = true;
-}
-
-int QuorvelManager::getAchieve(ACHIEVE_TYPE type) const {
-    return getAchieveSlot(type, allSlots);
-}
-
-int QuorvelManager::getAchieveSlot(ACHIEVE_TYPE type, int slot) const {
-    return Achieve::counter(counterName(Achieve::VarToStr(type), slot));
-}
-
-void QuorvelManager::setAchieve(ACHIEVE_TYPE type, int value) {
-    setAchieveSlot(type, value, allSlots);
-}
-
-void QuorvelManager::setAchieveSlot(ACHIEVE_TYPE type, int value, int slot) {
-    storeCounter(Achieve::VarToStr(type), value, slot);
-}
-
-int QuorvelManager::getLeaderBoard(LEADERBOARD_TYPE type) const {
-    return Achieve::counter(LeaderBoard::VarToStr(type));
-}
-
-void QuorvelManager::setLeaderBoard(LEADERBOARD_TYPE type, int value) {
-    setLeaderBoardSlot(type, value, allSlots);
-}
-
-void QuorvelManager::setLeaderBoardSlot(LEADERBOARD_TYPE type, int value, int slot) {
-    storeCounter(LeaderBoard::VarToStr(type), value, slot);
-}
-
-void QuorvelManager::attachAchieveNum(std::string& id, int slot) {
-    id = std::to_string(slot) + "_" + id;
-}
-
 // Purchases
 
 void QuorvelManager::CallBuyPackage(int index) {
-    send(Message::purchase, index);
+    sendToJava(Message::purchase, index);
 }
 
 void QuorvelManager::BuyPackage(int index, const std::string& orderId) {
@@ -242,7 +125,7 @@ void QuorvelManager::SaveStorage() {
     if (!saveCallbacks_.saveGameDataStorage) return;
 
     std::string text = saveCallbacks_.saveGameDataStorage();
-    send(Message::storeCloudSave, text.append(countersMarker).append(Achieve::countersText()));
+    sendToJava(Message::storeCloudSave, text.append(countersMarker).append(Achieve::countersText()));
 }
 
 void QuorvelManager::LoadStorage(std::string_view text) {
@@ -256,40 +139,40 @@ void QuorvelManager::LoadStorage(std::string_view text) {
 // Pages and analytics
 
 void QuorvelManager::CallYoutube() {
-    send(Message::openYoutube);
+    sendToJava(Message::openYoutube);
 }
 void QuorvelManager::CallFacebook() {
-    send(Message::openFacebook);
+    sendToJava(Message::openFacebook);
 }
 void QuorvelManager::CallZendesk() {
-    send(Message::openHelpDesk);
+    sendToJava(Message::openHelpDesk);
 }
 void QuorvelManager::CallShare() {
-    send(Message::share);
+    sendToJava(Message::share);
 }
 void QuorvelManager::CallReward() {
-    send(Message::askSupportReward, playerId_);
+    sendToJava(Message::askSupportReward, playerId_);
 }
 void QuorvelManager::CallReviewPage() {
     CallOtherGame(ownPackage);
 }
 void QuorvelManager::CallMoreCompany() {
-    send(Message::openPublisherPage);
+    sendToJava(Message::openPublisherPage);
 }
 void QuorvelManager::CallOtherGame(std::string_view package) {
-    send(Message::openStorePage, package);
+    sendToJava(Message::openStorePage, package);
 }
 
 void QuorvelManager::SendAnalyticesWithTimestemp(std::string_view event, std::string_view name, int value) {
-    send(Message::timedAnalyticsEvent, event, "Timestamp", localTimeText(), name, value);
+    sendToJava(Message::timedAnalyticsEvent, event, "Timestamp", localTimeText(), name, value);
 }
 
 void QuorvelManager::SendAnalytics(std::string_view event, std::string_view name, int value) {
-    send(Message::analyticsEvent, event, name, value);
+    sendToJava(Message::analyticsEvent, event, name, value);
 }
 
 void QuorvelManager::SendFacebookEvent(FACEBOOK_EVENT event) {
-    send(Message{static_cast<int>(Message::facebookTutorial) + static_cast<int>(event)});
+    sendToJava(Message{static_cast<int>(Message::facebookTutorial) + static_cast<int>(event)});
 }
 
 std::string QuorvelManager::getLanguage() const {

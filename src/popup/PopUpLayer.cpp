@@ -44,7 +44,7 @@ void PopUpLayer::beginShowing() {
     if (background_) background_->setOpacity(0);
     // The two sounds are named the wrong way round.
     playSound("ui_popup_close");
-    animateTo(255, 1, shownDimming, [this] { callActionReset(); });
+    animateTo(opaque, 1, shownDimming, [this] { callActionReset(); });
 }
 
 void PopUpLayer::beginHiding() {

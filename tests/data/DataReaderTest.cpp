@@ -169,7 +169,7 @@ TEST_F(Reader, SurvivesMutatedAndTruncatedCopiesOfEveryTable) {
     for (const auto& [victim, soundText] : soundFiles) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             DataReader::unloadData();
-            DataReader::setFileSource([&](const std::string& name) {
+            DataReader::setFileSource([&, &victim = victim, &soundText = soundText](const std::string& name) {
                 std::string text = name == victim ? mutated(soundText) : soundFiles.at(name);
                 if (name != "globalstring.csv") encryptXXTEA(text);
                 return text;

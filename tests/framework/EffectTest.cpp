@@ -221,7 +221,7 @@ class Trails : public Effects {
 protected:
     /// A trail that has moved right by 5 for each point after its head.
     RefPtr<ZoBlade> withPoints(int count, std::initializer_list<PlistDict::Entry> changes = {}) {
-        const RefPtr<ZoBlade> blade = ZoBlade::create(trail(changes));
+        RefPtr<ZoBlade> blade = ZoBlade::create(trail(changes));
         for (int i = 0; i < count; ++i, now += 1.f / 30) blade->insertPos({i == 0 ? 0 : -5, 0});
         return blade;
     }

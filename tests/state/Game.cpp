@@ -147,7 +147,7 @@ std::string runApp(const std::function<std::string(Game&)>& run) {
     int status = -1;
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "the application's run failed";
-    const std::string answer = readFile(answerFile).value_or("");
+    std::string answer = readFile(answerFile).value_or("");
     std::filesystem::remove(files::writablePath(answerFile));
     return answer;
 }

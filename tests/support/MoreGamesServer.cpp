@@ -12,7 +12,7 @@ namespace {
 std::string plainPng(PixelSize size, Color4 color) {
     const std::string path = files::writablePath("picture-in-the-making");
     Image(size, color).savePng(path);
-    const std::string bytes = files::read(path).value();
+    std::string bytes = files::read(path).value();
     files::remove(path);
     return bytes;
 }

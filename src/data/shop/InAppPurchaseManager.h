@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace dusk {
@@ -14,9 +15,9 @@ struct InAppData {
     std::string nameId;
     std::string descriptionId;
     int price = 0;
-    int reforgePrice = 0;   ///< Of a costume, in cash.
-    std::string spare[2];   ///< In the table, but nothing reads them.
-    std::string effectKey;  ///< Of a costume: its name in `CostumeEffect::allCostumeEffectMap`.
+    int reforgePrice = 0;              ///< Of a costume, in cash.
+    std::array<std::string, 2> spare;  ///< In the table, but nothing reads them.
+    std::string effectKey;             ///< Of a costume: its name in `CostumeEffect::allCostumeEffectMap`.
 };
 
 /// The catalogue: five groups of eight places. A place that the table does not fill holds an empty product.

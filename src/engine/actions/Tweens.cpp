@@ -134,7 +134,7 @@ Timed fadeTo(float seconds, std::uint8_t opacity) {
 }
 
 Timed fadeIn(float seconds) {
-    return fadeTo(seconds, 255);
+    return fadeTo(seconds, opaque);
 }
 
 Timed fadeOut(float seconds) {

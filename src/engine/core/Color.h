@@ -4,6 +4,9 @@
 
 namespace dusk {
 
+/// The opacity, or alpha, of what hides all that is behind it.
+inline constexpr std::uint8_t opaque = 255;
+
 /// A tint or text colour. The default, white, leaves a picture as it is.
 struct Color3 {
     std::uint8_t r = 255, g = 255, b = 255;

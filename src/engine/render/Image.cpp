@@ -59,7 +59,8 @@ PixelSize statedSize(std::string_view bytes) {
 
 }  // namespace
 
-Image::Image(PixelSize size, Color4 fill) : size_(size), pixels_(static_cast<size_t>(size.width * size.height), fill) {}
+Image::Image(PixelSize size, Color4 fill)
+    : size_(size), pixels_(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), fill) {}
 
 std::optional<PixelSize> Image::peekSize(std::string_view fileBytes) {
     const PixelSize size = statedSize(fileBytes);
@@ -98,7 +99,7 @@ bool Image::savePng(const std::string& path) const {
 }
 
 bool Image::isOpaque() const {
-    return std::all_of(pixels_.begin(), pixels_.end(), [](Color4 pixel) { return pixel.a == 255; });
+    return std::all_of(pixels_.begin(), pixels_.end(), [](Color4 pixel) { return pixel.a == opaque; });
 }
 
 void Image::flipVertically() {

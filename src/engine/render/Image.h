@@ -49,7 +49,9 @@ public:
     void flipVertically();
 
 private:
-    size_t indexOf(int x, int row) const { return static_cast<size_t>(row * size_.width + x); }
+    size_t indexOf(int x, int row) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(size_.width) + static_cast<size_t>(x);
+    }
 
     PixelSize size_;
     std::vector<Color4> pixels_;

@@ -32,7 +32,7 @@ void Renderer::endFrame() {
     count(*frame_);
     if (GLView* view = std::exchange(view_, nullptr); view && rasterising_) {
         if (const auto target = view->target()) {
-            device().rasterise(*frame_, *target, {0, 0, 0, 255});
+            device().rasterise(*frame_, *target, {0, 0, 0, opaque});
             GlDevice::flush();
         }
     }
@@ -58,7 +58,7 @@ void Renderer::drawStrip(const Material& material, std::span<const Vertex> strip
 
 void Renderer::fillRect(const Rect& rect, const Affine& transform, Color4 color) {
     if (color.a == 0) return;
-    drawQuad({.blend = color.a == 255 ? BlendFunc::replace() : BlendFunc::normal()},
+    drawQuad({.blend = color.a == opaque ? BlendFunc::replace() : BlendFunc::normal()},
              makeQuad(rect, {}, premultiplied({color.r, color.g, color.b}, color.a), transform));
 }
 

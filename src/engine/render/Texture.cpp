@@ -73,7 +73,8 @@ TexRect Texture::texRectOf(const Rect& pixels) const {
 }
 
 size_t Texture::byteSize() const {
-    return static_cast<size_t>(size_.width * size_.height) * (format_ == PixelFormat::rgba4444 ? 2 : 4);
+    return static_cast<size_t>(size_.width) * static_cast<size_t>(size_.height) *
+           (format_ == PixelFormat::rgba4444 ? 2 : 4);
 }
 
 size_t Texture::totalBytes() {

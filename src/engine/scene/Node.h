@@ -193,7 +193,7 @@ private:
     bool visible_ = true;
     bool cascadesOpacity_ = false;
     bool cascadesColor_ = false;
-    std::uint8_t opacity_ = 255;
+    std::uint8_t opacity_ = opaque;
     Color3 color_{255, 255, 255};
 
     bool running_ = false;

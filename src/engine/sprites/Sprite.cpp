@@ -89,7 +89,8 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     }
 
     Texture* texture = frame_->getTexture();
-    const bool hidesWhatIsBehind = texture->isOpaque() && opacity == 255 && blend_ == BlendFunc::normal() && !program_;
+    const bool hidesWhatIsBehind =
+        texture->isOpaque() && opacity == opaque && blend_ == BlendFunc::normal() && !program_;
     renderer.drawQuad({texture, hidesWhatIsBehind ? BlendFunc::replace() : blend_, program_.get()},
                       makeQuad(box, part, premultiplied(getDisplayedColor(), opacity), toWorld));
 }

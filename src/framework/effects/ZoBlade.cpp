@@ -197,7 +197,7 @@ void ZoBlade::addPair(Vec2 center, Vec2 direction, float width, float u, Color4 
 }
 
 void ZoBlade::Color4Set(Color4& vertexColor, Color4 color) const {
-    const int brightness = opacityModifyRGB_ ? color.a : 255;
+    const int brightness = opacityModifyRGB_ ? color.a : opaque;
     const auto scaled = [brightness](uint8_t channel) { return static_cast<uint8_t>(channel * brightness / 255); };
     vertexColor = {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
 }

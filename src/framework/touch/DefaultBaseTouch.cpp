@@ -25,7 +25,7 @@ void DefaultScaleTouch::apply(Node& target, bool pressed) const {
 }
 
 void DefaultOpacityTouch::apply(Node& target, bool pressed) const {
-    target.setOpacity(pressed ? pressedOpacity : 255);
+    target.setOpacity(pressed ? pressedOpacity : opaque);
 }
 
 }  // namespace dusk

@@ -31,7 +31,7 @@ void RenderMask::drawCurrent() {
 void RenderMask::paintPicture(Sprite& picture, Renderer& renderer) const {
     const std::uint8_t opacity = picture.getOpacity();
     const Color3 color = picture.getColor();
-    if (opacity == getOpacity()) picture.Node::setOpacity(255);
+    if (opacity == getOpacity()) picture.Node::setOpacity(opaque);
     if (color == getColor()) picture.Node::setColor(colors::white);
     picture.visit(renderer, {});
     picture.Node::setOpacity(opacity);

@@ -36,7 +36,7 @@ bool countLaunch() {
 }
 
 void leave(bool isReturningPlayer) {
-    OSConverter::getInstance()->sendMsg(OSConverter::MESSAGE_TYPE::introEnded);
+    sendToJava(OSConverter::MESSAGE_TYPE::introEnded);
     // The service is asked on a first launch too, since its first answer of a run is the one that rolls.
     const bool advertise = MoreManager::getInstance()->isMoreViewOk() && isReturningPlayer;
     ConsentFlow::changeScene(advertise ? MoreScene::createScene(TitleAniScene::createScene)

@@ -9,14 +9,15 @@
 namespace dusk {
 
 /// One game on the more-games page. The path is that of its icon in the writable folder.
-struct _IconInfo {
+struct _IconInfo {  // NOLINT(bugprone-reserved-identifier): the name the rest of the game knows
     bool installed = false;
     std::string path;
     std::string packageId;
 };
 
 /// The paths of the six decorations in the writable folder, in the order of `MoreDecoration`.
-using _MoreEtcImgInfo = std::array<std::string, MoreDecoration::count>;
+using _MoreEtcImgInfo =  // NOLINT(bugprone-reserved-identifier)
+    std::array<std::string, MoreDecoration::count>;
 
 /// What the more-games page shows.
 struct MorePage {

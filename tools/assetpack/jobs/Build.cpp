@@ -45,6 +45,53 @@ std::string runJob(const Job& job, const std::string& folder) {
     }
 }
 
+/// A job that must run, and the hash that its outputs will carry once it has.
+struct DueJob {
+    const Job* job;
+    std::uint64_t hash;
+};
+
+/// Deletes the files that no job makes any more and forgets them; answers how many.
+int removeStale(const std::string& folder, const std::set<std::string>& outputs, Manifest& manifest) {
+    return static_cast<int>(std::erase_if(manifest, [&](const auto& entry) {
+        if (outputs.contains(entry.first)) return false;
+        std::filesystem::remove(folder + "/" + entry.first);
+        return true;
+    }));
+}
+
+/// The jobs whose inputs changed or whose outputs are gone; their outputs are marked unfinished in the manifest.
+std::vector<DueJob> findDue(const std::vector<Job>& jobs, const std::string& folder, std::uint64_t toolHash,
+                            Manifest& manifest, BuildReport& report) {
+    std::vector<DueJob> due;
+    for (const Job& job : jobs) {
+        const std::uint64_t hash = hashOf(job.inputs, toolHash);
+        const auto isCurrent = [&](const std::string& name) {
+            return manifest[name] == hash && std::filesystem::exists(std::filesystem::path(folder) / name);
+        };
+        if (std::all_of(job.outputs.begin(), job.outputs.end(), isCurrent)) {
+            ++report.upToDate;
+            continue;
+        }
+        due.push_back({&job, hash});
+        for (const auto& name : job.outputs) manifest[name] = unfinished;
+    }
+    return due;
+}
+
+/// Vouches in the manifest for the outputs of each job that succeeded, and reports the errors of the others.
+void record(const std::vector<DueJob>& due, const std::vector<std::string>& errors, Manifest& manifest,
+            BuildReport& report) {
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        if (!errors[i].empty()) {
+            report.errors.push_back(errors[i]);
+            continue;
+        }
+        ++report.made;
+        for (const auto& name : due[i].job->outputs) manifest[name] = due[i].hash;
+    }
+}
+
 }  // namespace
 
 void Build::add(Job job) {
@@ -57,39 +104,15 @@ void Build::add(Job job) {
 BuildReport Build::run(const std::string& folder, const std::string& toolVersion) const {
     BuildReport report;
     Manifest manifest = readManifest(folder);
-    report.removed = static_cast<int>(std::erase_if(manifest, [&](const auto& entry) {
-        if (outputs_.contains(entry.first)) return false;
-        std::filesystem::remove(folder + "/" + entry.first);
-        return true;
-    }));
+    report.removed = removeStale(folder, outputs_, manifest);
 
-    const std::uint64_t toolHash = hashOf(toolVersion);
-    std::vector<std::pair<const Job*, std::uint64_t>> due;
-    for (const Job& job : jobs_) {
-        const std::uint64_t hash = hashOf(job.inputs, toolHash);
-        const auto isCurrent = [&](const std::string& name) {
-            return manifest[name] == hash && std::filesystem::exists(folder + "/" + name);
-        };
-        if (std::all_of(job.outputs.begin(), job.outputs.end(), isCurrent)) {
-            ++report.upToDate;
-            continue;
-        }
-        due.emplace_back(&job, hash);
-        for (const auto& name : job.outputs) manifest[name] = unfinished;
-    }
+    const std::vector<DueJob> due = findDue(jobs_, folder, hashOf(toolVersion), manifest, report);
     writeManifest(folder, manifest);  // An interrupted build must not vouch for half-written files.
 
     std::vector<std::string> errors(due.size());
-    parallelFor(due.size(), [&](std::size_t i) { errors[i] = runJob(*due[i].first, folder); });
+    parallelFor(due.size(), [&](std::size_t i) { errors[i] = runJob(*due[i].job, folder); });
 
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        if (!errors[i].empty()) {
-            report.errors.push_back(errors[i]);
-            continue;
-        }
-        ++report.made;
-        for (const auto& name : due[i].first->outputs) manifest[name] = due[i].second;
-    }
+    record(due, errors, manifest, report);
     writeManifest(folder, manifest);
     return report;
 }

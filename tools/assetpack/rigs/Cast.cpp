@@ -114,6 +114,25 @@ private:
     std::string clip_;
 };
 
+/// The page that a "page [NAME]" statement opens; empty where it names none, so that figures again get their own.
+std::string pageNamedBy(const Call& head, const std::string& calls) {
+    const bool isNamed = head.arguments.size() == 1 && head.arguments[0].key.empty();
+    if ((!head.arguments.empty() && !isNamed) || calls.find('|') != std::string::npos)
+        throw std::runtime_error("expected \"page [NAME]\"");
+    return isNamed ? head.arguments[0].value : "";
+}
+
+/// Takes the figure's size and scale from the statement; its edge width goes to the scope, for the parts to draw with.
+void readOptions(const Call& head, Scope& scope, Figure& figure) {
+    constexpr const char* defaultSize = "14";
+    constexpr const char* defaultScale = "1";
+    constexpr const char* defaultEdge = "1.7";
+    figure.size = scope.number(head.option("size", defaultSize));
+    figure.scale = scope.number(head.option("scale", defaultScale));
+    figure.recipe = fmt::format("{} {}", figure.size, figure.scale);
+    scope.set("edge", head.option("edge", defaultEdge));
+}
+
 }  // namespace
 
 Cast::Cast(const Content& content, const Palette& palette) {
@@ -127,10 +146,7 @@ Cast::Cast(const Content& content, const Palette& palette) {
             page.clear();
         }
         if (head.name == "page") {
-            const bool isNamed = head.arguments.size() == 1 && head.arguments[0].key.empty();
-            if ((!head.arguments.empty() && !isNamed) || calls.find('|') != std::string::npos)
-                throw std::runtime_error("expected \"page [NAME]\"");
-            page = isNamed ? head.arguments[0].value : "";
+            page = pageNamedBy(head, calls);
             if (!page.empty()) pages_.try_emplace(page, Page{line.place, {}});
             return;
         }
@@ -141,10 +157,7 @@ Cast::Cast(const Content& content, const Palette& palette) {
         figure.place = line.place;
         figure.page = page;
         if (!page.empty()) pages_.at(page).figures.push_back(head.name);
-        figure.size = scope.number(head.option("size", "14"));
-        figure.scale = scope.number(head.option("scale", "1"));
-        figure.recipe = fmt::format("{} {}", figure.size, figure.scale);
-        scope.set("edge", head.option("edge", "1.7"));
+        readOptions(head, scope, figure);
 
         Assembler assembler(figure, parts, palette);
         recipes.runCalls(calls, line.body, scope,

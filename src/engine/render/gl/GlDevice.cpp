@@ -81,8 +81,10 @@ void applyBlend(BlendFunc blend) {
 /// ES 2.0 has no base vertex, so the attributes themselves start at the batch.
 void pointAttributesAt(size_t firstQuad) {
     const auto point = [&](GLuint attribute, GLint count, GLenum type, size_t memberOffset) {
-        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + memberOffset));
+        // GL takes the offset into the bound buffer as a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        const auto* start = reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + memberOffset);
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), start);
     };
     point(ShaderProgram::positionAttribute, 2, GL_FLOAT, offsetof(Vertex, position));
     point(ShaderProgram::colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -157,7 +159,7 @@ Image GlDevice::readPixels(const RenderTarget& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     image.flipVertically();
-    for (Color4& pixel : image.pixels()) pixel.a = 255;
+    for (Color4& pixel : image.pixels()) pixel.a = opaque;
     return image;
 }
 
