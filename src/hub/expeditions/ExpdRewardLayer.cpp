@@ -10,7 +10,7 @@ namespace dusk {
 namespace {
 
 constexpr LabelStyle titleStyle{.size = 24, .box = {316.8f, 0}, .fit = {0, 70}};
-constexpr LabelStyle entryStyle{.size = 16, .fit = {300, 0}};
+constexpr LabelStyle entryStyle{.size = 16, .box = {316.8f, 0}};
 
 // As fractions of the panel's height.
 constexpr float titleY = 0.7f;
