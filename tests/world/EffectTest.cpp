@@ -199,6 +199,38 @@ TEST_F(Effect, ACriticalTickDealsItsDamageThroughShieldsAndAResistedOneNone) {
     EXPECT_EQ(lastNumber(), HitResult::tickResisted);
 }
 
+TEST_F(Effect, EveryTickOfAFriendlyEffectIsAnnouncedButACriticalOne) {
+    tables.effect("eThorn", {{"minValue", 3}});
+    lasting("eWatch", "objectCondition", 1, 99,
+            {{"children", "meTick:eThorn:attacker meTickResist:eThorn:attacker meTickCritical:eThorn:attacker"}});
+    const struct {
+        const char* effect;
+        const char* attribute;
+        float criticalProduct;
+        float resistRate;
+        float thornsPerTick;
+    } cases[] = {
+        {"ePlain", "physical", 0, 0, 3}, {"eResisted", "magical", 0, 1, 3}, {"eCritical", "physical", 2, 0, 0}};
+    for (const auto& c : cases) {
+        tables.effect(c.effect, {{"type", "tick"},
+                                 {"attribute", c.attribute},
+                                 {"minValue", 1},
+                                 {"criticalProb", 1},
+                                 {"criticalProduct", c.criticalProduct},
+                                 {"tickTime", 1},
+                                 {"tickCount", 2}});
+    }
+    startDuel();
+    bless("eWatch", *foe);
+    for (const auto& c : cases) {
+        foe->setStat(Stat::magicalResistRate, c.resistRate);
+        const float before = lifeLost(hero());
+        afflict(c.effect);
+        run(2.5f);
+        EXPECT_EQ(lifeLost(hero()) - before, 2 * c.thornsPerTick) << c.effect;
+    }
+}
+
 TEST_F(Effect, DrainsNoMoreThanTheVictimHadAndWakesASleeper) {
     tables.effect("eDrain", {{"aim", "lifeDrain"}, {"minValue", 40}, {"extra", "drainRate:0.5"}});
     lasting("eSleep", "sleep", 1, 9);

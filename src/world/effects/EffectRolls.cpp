@@ -94,7 +94,7 @@ float ExSkillEffect::criticalChance() const {
     if (target->has(Stat::maxLife) && target->stat(Stat::lifeRate) <= lowLifeRate) {
         chance += bonus(caster->stat(Stat::life25CritRate));
     }
-    return std::min(chance, 1.0f) - target->stat(Stat::defCritRate);
+    return std::max(std::min(chance, 1.0f) - target->stat(Stat::defCritRate), 0.0f);
 }
 
 float ExSkillEffect::reduceDamage(float damage, HitResult& result, bool isTick) const {

@@ -306,12 +306,15 @@ bool ExSkillEffect::tick() {
     nextTickAt += tickInterval();
     if (!applyInstantEffect(amount * count, result, true)) return false;
 
+    // Only a hostile critical is announced; every other tick is, whatever kind of effect it is.
     if (result == HitResult::tickCritical) {
         react(ObjectCondition::tickCritical, ObjectCondition::meTickCritical, ChildCondition::tickCritical);
     } else if (result == HitResult::tickResisted) {
-        react(ObjectCondition::tickResist, ObjectCondition::meTickResist, ChildCondition::tickResist);
+        announce(ObjectCondition::tickResist, ObjectCondition::meTickResist);
+        fireChildren(ChildCondition::tickResist);
     } else {
-        react(ObjectCondition::tick, ObjectCondition::meTick, ChildCondition::tick);
+        announce(ObjectCondition::tick, ObjectCondition::meTick);
+        fireChildren(ChildCondition::tick);
     }
     return true;
 }
