@@ -33,6 +33,8 @@ using Answer = FakeJava::Answer;
 
 /// How long one screen may stay before the monkey makes sure that it can be left.
 constexpr std::uint64_t stuckFrames = 60 * 90;
+/// How long a battle may take before the same.
+constexpr std::uint64_t battleFrames = 60 * 600;
 /// How long a try to leave it waits for the screen to change.
 constexpr int probeFrames = 45;
 constexpr Size window{1200, 640};
@@ -83,6 +85,7 @@ public:
         firstFrame_ = frame();
         checkCarriedSave();
         advancePending_ = life_.number == 0 && startsAdvanced(life_.seed);
+        fights_ = oneIn(2);
 
         look();
         while (frame() - firstFrame_ < static_cast<std::uint64_t>(life_.frames)) {
@@ -94,7 +97,7 @@ public:
                 prepareAdvancedSave();
             }
             if (WholeGame::hasEnded()) break;
-            if (frame() - sameSince_ > stuckFrames) probeWhenStuck();
+            if (frame() - sameSince_ > (fighting() ? battleFrames : stuckFrames)) probeWhenStuck();
         }
         finish();
     }
@@ -159,7 +162,24 @@ private:
         return buttons[between(0, static_cast<int>(buttons.size()) - 1)];
     }
 
+    /// In some runs the monkey fights: in a battle it leaves the buttons and the back key alone, so that stages end.
+    bool fighting() const { return fights_ && screen_.scene == "GameScene" && screen_.popup.empty(); }
+
+    void fight() {
+        const std::vector<Vec2> buttons = buttonCentres();
+        const Vec2 from =
+            buttons.empty() || oneIn(2) ? anyPoint() : buttons[between(0, static_cast<int>(buttons.size()) - 1)];
+        if (oneIn(2)) {
+            note(fmt::format("fights at {:.0f},{:.0f}", from.x, from.y));
+            player().hold(from, unit() * 2);
+        } else {
+            note(fmt::format("fights from {:.0f},{:.0f}", from.x, from.y));
+            player().drag(from, from + Vec2(unit() * 300 - 150, unit() * 200 - 100), 0.1f + unit() * 2, unit());
+        }
+    }
+
     void act() {
+        if (fighting() && !oneIn(20)) return fight();
         const int roll = between(1, 1000);
         if (roll <= 300) {
             const int count = oneIn(8) ? between(60, 400) : between(1, 30);
@@ -457,6 +477,7 @@ private:
     std::vector<std::string> cloudTexts_;
     bool cloudAnswered_ = false;
     bool advancePending_ = false;
+    bool fights_ = false;
     int orders_ = 0;
 };
 
