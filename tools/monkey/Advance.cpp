@@ -6,6 +6,7 @@
 #include "data/items/Item.h"
 #include "data/skills/HeroSkill.h"
 #include "state/companions/HiredManManager.h"
+#include "state/expeditions/ExpdManager.h"
 #include "state/items/ExItem.h"
 #include "state/talents/TalentTree.h"
 #include "world/World.h"
@@ -60,6 +61,23 @@ void hire(std::mt19937_64& chance) {
     for (CpHiredMan& companion : manager.companions()) companion.calcReforgeData();
 }
 
+/// Sends the companions that are not in the party off on some of the expeditions.
+void dispatch() {
+    HiredManManager& manager = HiredManManager::get();
+    std::vector<CpHiredMan*> free;
+    for (CpHiredMan& companion : manager.companions()) {
+        if (companion.hired && companion.slot == CpHiredMan::noSlot && !companion.onExpedition) {
+            free.push_back(&companion);
+        }
+    }
+    for (CpExpdArea& area : ExpdManager::get().areas()) {
+        const auto needed = static_cast<std::size_t>(area.companionsNeeded());
+        if (!area.definition || needed == 0 || free.size() < needed) continue;
+        area.dispatch({free.end() - static_cast<std::ptrdiff_t>(needed), free.end()});
+        free.resize(free.size() - needed);
+    }
+}
+
 int clearUpTo(std::mt19937_64& chance, std::vector<Stage>& stages) {
     if (stages.empty()) return 0;
     const int count = between(chance, 0, static_cast<int>(stages.size()) - 1);
@@ -90,6 +108,7 @@ void advanceGame(std::mt19937_64& chance) {
     collectItems(chance, hero);
     dressAndLearn(chance, hero);
     hire(chance);
+    dispatch();
     advance(chance, world);
     world.resetHero();
 }

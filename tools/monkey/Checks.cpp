@@ -74,6 +74,15 @@ std::string checkItems() {
     return {};
 }
 
+std::string checkNoStrayItems() {
+    const GameObject* player = hero();
+    if (!player) return {};
+    for (const auto& [id, item] : ExItemManager::get().items()) {
+        if (!player->inventory.owns(&item)) return fmt::format("{} (id {}) is kept but owned by nobody", item.name, id);
+    }
+    return {};
+}
+
 std::string savedGame() {
     GameDataManager& saves = *GameDataManager::sharedManager();
     saves.saveGameToDict();

@@ -10,6 +10,8 @@ namespace dusk::monkey {
 std::string checkBalances();
 /// Each of the hero's items in exactly one place, every place holding one of his items.
 std::string checkItems();
+/// Every item that exists is the hero's; for moments when no screen holds one out to him.
+std::string checkNoStrayItems();
 
 /// The current slot's game as the save would store it, without the time of play.
 std::string savedGame();

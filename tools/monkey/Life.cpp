@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "autoplay/Pilot.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,9 +23,12 @@
 #include "monkey/Advance.h"
 #include "monkey/Checks.h"
 #include "monkey/Screen.h"
+#include "state/expeditions/ExpdManager.h"
 #include "state/save/GameDataManager.h"
 #include "support/Finder.h"
 #include "support/GameTest.h"
+#include "support/MoreGamesServer.h"
+#include "world/World.h"
 
 namespace dusk::monkey {
 namespace {
@@ -81,11 +86,18 @@ public:
         const Device& device = devices[life_.seed / 2 % std::size(devices)];
         game_->java.language = device.language;
         game_->java.country = device.country;
+        // Some runs are online, with a more-games catalogue to show.
+        if (oneIn(2)) {
+            moreGames_ = new MoreGamesServer;
+            moreGames_->startService(game_->java);
+        }
         game_->start();
         firstFrame_ = frame();
         checkCarriedSave();
         advancePending_ = life_.number == 0 && startsAdvanced(life_.seed);
         fights_ = oneIn(2);
+        pilots_ = fights_ && oneIn(2);
+        cloudy_ = oneIn(3);
 
         look();
         while (frame() - firstFrame_ < static_cast<std::uint64_t>(life_.frames)) {
@@ -143,6 +155,9 @@ private:
         saves.selectSlot(slot);
         saves.loadDictToGame(slot);
         advanceGame(chance_);
+        int away = 0;
+        for (const CpExpdArea& area : ExpdManager::get().areas()) away += area.state == CpExpdArea::State::underWay;
+        note("has " + std::to_string(away) + " expeditions under way");
         // The title has made its plans with the new game, so the advanced one starts with the next run.
         if (saves.saveGameDataXML()) {
             writeWritable(carriedSaveFile, std::to_string(saves.getSlotIdx()) + "\n" + savedGame());
@@ -178,7 +193,21 @@ private:
         }
     }
 
+    /// Plays a while as a middling player would, which wins the easier stages.
+    void pilot() {
+        if (!pilot_) pilot_.emplace(*World::get());
+        const int count = between(10, 240);
+        note("fights well for " + std::to_string(count));
+        for (int i = 0; i < count && fighting(); ++i) {
+            pilot_->update();
+            player().frames();
+            look();
+        }
+    }
+
     void act() {
+        if (!fighting()) pilot_.reset();
+        if (fighting() && pilots_ && !oneIn(10)) return pilot();
         if (fighting() && !oneIn(20)) return fight();
         const int roll = between(1, 1000);
         if (roll <= 300) {
@@ -333,8 +362,9 @@ private:
             }
             case 6: note("has a video ready"); return java().answer(Answer::rewardedVideoReady);
             case 7: {
-                cloudAnswered_ = true;
-                if (!cloudTexts_.empty() && !oneIn(4)) {
+                if (cloudy_ && !cloudTexts_.empty() && !oneIn(4)) {
+                    // The next launch may take it in place of what this one saves.
+                    cloudAnswered_ = true;
                     note("brings a cloud save");
                     return java().answer(Answer::cloudSave,
                                          cloudTexts_[between(0, static_cast<int>(cloudTexts_.size()) - 1)]);
@@ -383,6 +413,9 @@ private:
             if (!fault.empty()) fail(fault);
         }
         const Screen screen = currentScreen();
+        if (screen.scene == "StatusScene" && screen.popup.empty()) {
+            if (const std::string fault = checkNoStrayItems(); !fault.empty()) fail(fault);
+        }
         if (screen != screen_) {
             screen_ = screen;
             sameSince_ = frame();
@@ -465,7 +498,8 @@ private:
 
     Life life_;
     std::mt19937_64 chance_;
-    WholeGame* game_ = nullptr;  ///< Never taken down: the process ends as a killed game does.
+    WholeGame* game_ = nullptr;
+    MoreGamesServer* moreGames_ = nullptr;  ///< Never taken down: the process ends as a killed game does.
     std::uint64_t firstFrame_ = 0;
     std::string missing_;
     Screen screen_;
@@ -476,8 +510,11 @@ private:
     std::vector<FakeJava::Message> pending_;
     std::vector<std::string> cloudTexts_;
     bool cloudAnswered_ = false;
+    bool cloudy_ = false;  ///< Whether the cloud brings back saves in this run.
     bool advancePending_ = false;
     bool fights_ = false;
+    bool pilots_ = false;
+    std::optional<autoplay::Pilot> pilot_;
     int orders_ = 0;
 };
 
