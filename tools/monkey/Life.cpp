@@ -172,9 +172,12 @@ private:
     Vec2 anyPoint() { return {unit() * window.width, unit() * window.height}; }
 
     Vec2 somePoint() {
-        const std::vector<Vec2> buttons = buttonCentres();
-        if (buttons.empty() || oneIn(3)) return anyPoint();
-        return buttons[between(0, static_cast<int>(buttons.size()) - 1)];
+        const int roll = between(1, 12);
+        const std::vector<Vec2> targets = roll <= 7    ? buttonCentres()
+                                          : roll <= 10 ? pictureCentres()
+                                                       : std::vector<Vec2>();
+        if (targets.empty()) return anyPoint();
+        return targets[between(0, static_cast<int>(targets.size()) - 1)];
     }
 
     /// In some runs the monkey fights: in a battle it leaves the buttons and the back key alone, so that stages end.

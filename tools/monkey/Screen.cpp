@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "hub/scene/HubPanel.h"
@@ -139,6 +140,19 @@ std::string describeTree() {
     };
     if (Scene* scene = Director::getInstance().getRunningScene()) describe(*scene, 0);
     return text;
+}
+
+std::vector<Vec2> pictureCentres() {
+    std::vector<Vec2> centres;
+    Scene* scene = Director::getInstance().getRunningScene();
+    if (!scene) return centres;
+    visitShown(*scene, [&](Node& node) {
+        if (!dynamic_cast<const Sprite*>(&node) || !isOnScreen(node)) return;
+        const Rect box = node.getWorldBoundingBox();
+        if (box.size.width < 24 || box.size.height < 24 || box.size.width > 300 || box.size.height > 300) return;
+        centres.push_back(box.origin + Vec2(box.size.width / 2, box.size.height / 2));
+    });
+    return centres;
 }
 
 std::vector<Vec2> buttonCentres() {
