@@ -61,8 +61,8 @@ void hire(std::mt19937_64& chance) {
     for (CpHiredMan& companion : manager.companions()) companion.calcReforgeData();
 }
 
-/// Sends the companions that are not in the party off on some of the expeditions.
-void dispatch() {
+/// Sends companions that are not in the party off on some of the expeditions.
+void dispatch(std::mt19937_64& chance) {
     HiredManManager& manager = HiredManManager::get();
     std::vector<CpHiredMan*> free;
     for (CpHiredMan& companion : manager.companions()) {
@@ -72,7 +72,7 @@ void dispatch() {
     }
     for (CpExpdArea& area : ExpdManager::get().areas()) {
         const auto needed = static_cast<std::size_t>(area.companionsNeeded());
-        if (!area.definition || needed == 0 || free.size() < needed) continue;
+        if (!area.definition || needed == 0 || free.size() < needed || between(chance, 0, 1) == 0) continue;
         area.dispatch({free.end() - static_cast<std::ptrdiff_t>(needed), free.end()});
         free.resize(free.size() - needed);
     }
@@ -108,7 +108,7 @@ void advanceGame(std::mt19937_64& chance) {
     collectItems(chance, hero);
     dressAndLearn(chance, hero);
     hire(chance);
-    dispatch();
+    dispatch(chance);
     advance(chance, world);
     world.resetHero();
 }

@@ -98,6 +98,7 @@ public:
         fights_ = oneIn(2);
         pilots_ = fights_ && oneIn(2);
         cloudy_ = oneIn(3);
+        patient_ = oneIn(2);
 
         look();
         while (frame() - firstFrame_ < static_cast<std::uint64_t>(life_.frames)) {
@@ -213,29 +214,34 @@ private:
         if (fighting() && pilots_ && !oneIn(10)) return pilot();
         if (fighting() && !oneIn(20)) return fight();
         const int roll = between(1, 1000);
-        if (roll <= 300) {
+        if (roll <= 280) {
             const int count = oneIn(8) ? between(60, 400) : between(1, 30);
             note("waits " + std::to_string(count));
             player().frames(count);
-        } else if (roll <= 620) {
+        } else if (roll <= 580) {
             const Vec2 point = somePoint();
             note(fmt::format("taps {:.0f},{:.0f}", point.x, point.y));
             player().tap(point);
-        } else if (roll <= 670) {
+        } else if (roll <= 640) {
             const Vec2 from = somePoint();
             const Vec2 to = oneIn(2) ? anyPoint() : somePoint();
             note(fmt::format("drags {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
             player().drag(from, to, 0.05f + unit(), oneIn(3) ? unit() : 0);
-        } else if (roll <= 700) {
+        } else if (roll <= 670) {
             const Vec2 point = somePoint();
             note(fmt::format("holds {:.0f},{:.0f}", point.x, point.y));
             player().hold(point, unit() * 3);
-        } else if (roll <= 720) {
+        } else if (roll <= 730) {
             const Vec2 point = somePoint();
             note(fmt::format("double-taps {:.0f},{:.0f}", point.x, point.y));
             player().doubleTap(point);
         } else if (roll <= 760) {
             useTwoFingers();
+        } else if (roll <= 830 && patient_ && !oneIn(8)) {
+            // A patient player tries what a screen offers before he leaves it.
+            const Vec2 point = somePoint();
+            note(fmt::format("taps {:.0f},{:.0f} once or twice", point.x, point.y));
+            oneIn(2) ? player().doubleTap(point) : player().tap(point);
         } else if (roll <= 830) {
             note("presses back");
             player().back();
@@ -243,9 +249,9 @@ private:
             goAway();
         } else if (roll <= 850) {
             jumpTheClock();
-        } else if (roll <= 990) {
+        } else if (roll <= 930) {
             answerJava(oneIn(4));
-        } else if (roll <= 993 && screen_.scene == "StatusScene") {
+        } else if (roll <= 935 && screen_.scene == "StatusScene") {
             note("checks the save file");
             if (const std::string fault = checkSaveFile(); !fault.empty()) fail(fault);
         } else {
@@ -517,6 +523,7 @@ private:
     bool advancePending_ = false;
     bool fights_ = false;
     bool pilots_ = false;
+    bool patient_ = false;
     std::optional<autoplay::Pilot> pilot_;
     int orders_ = 0;
 };

@@ -11,7 +11,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "hub/scene/HubPanel.h"
@@ -147,7 +146,7 @@ std::vector<Vec2> pictureCentres() {
     Scene* scene = Director::getInstance().getRunningScene();
     if (!scene) return centres;
     visitShown(*scene, [&](Node& node) {
-        if (!dynamic_cast<const Sprite*>(&node) || !isOnScreen(node)) return;
+        if (dynamic_cast<const Layer*>(&node) || dynamic_cast<const Scene*>(&node) || !isOnScreen(node)) return;
         const Rect box = node.getWorldBoundingBox();
         if (box.size.width < 24 || box.size.height < 24 || box.size.width > 300 || box.size.height > 300) return;
         centres.push_back(box.origin + Vec2(box.size.width / 2, box.size.height / 2));

@@ -35,7 +35,7 @@ std::vector<std::string> shownLayers();
 /// The shown nodes, a line each with their class, place and size, and whether a menu is on.
 std::string describeTree();
 
-/// The centres of the pictures of about a finger's size or more (items, cells, portraits), buttons or not.
+/// The centres of the things of about a finger's size or more (items, cells, portraits, texts), buttons or not.
 std::vector<Vec2> pictureCentres();
 
 /// The centres of the buttons that can be pressed now.
