@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -99,9 +100,8 @@ int main(int argc, char** argv) {
         life.frames = std::min<std::int64_t>(left, std::uniform_int_distribution<std::int64_t>(3'000, 40'000)(chance));
         const std::int64_t before = totals.frames;
         if (!live(life, totals, *options)) return EXIT_FAILURE;
-        // A run that ends at once (the player quit) still uses up its share.
-        if (totals.frames - before < life.frames) totals.frames += 0;
-        if (totals.frames == before) totals.frames += 1;
+        // A run in which the player quits at once still counts, so that the monkey comes to an end.
+        totals.frames = std::max(totals.frames, before + 1);
     }
     totals.print();
     std::cout << "monkey: passed" << std::endl;
