@@ -50,7 +50,8 @@ SlotSprite* slotUnder(Node* node, const Stage& stage) {
     return nullptr;
 }
 
-/// A game at level 20 that plays from the hub into a stage and back, with every scene built by the game's factories.
+/// A game at level 20 with a full bag that plays from the hub into a stage and back, with every scene built by the
+/// game's factories.
 class Rounds {
 public:
     Rounds() {
@@ -58,6 +59,8 @@ public:
         hubGame::setLevel(heroLevel);
         hubGame::clearStages(StageKind::normal, leftStage - 1);
         hubGame::setTutorialsSeen(true);
+        // A bag with room would grow by an item a win, which is no leak.
+        hubGame::fillBag(Inventory::cellCount);
 
         WyFadeTransition* transition = WyFadeTransition::sharedManager();
         transition->setSceneFactory(ReservedClassType::hub, StatusScene::scene);
@@ -97,7 +100,7 @@ private:
         if (!slot) return "the map shows no stage " + std::to_string(number);
         player.tap(slot->convertToWorldSpace({}));
         player.settle();
-        // Wins fill the bag, and then the map warns before every start.
+        // The map warns of the full bag before every start.
         if (player.sees("g_item_inventory_full")) {
             player.tap("g_yes");
             player.settle();
@@ -162,8 +165,8 @@ private:
 /// texture memory after round 200 should be within 1 MiB of where they were after round 10.
 ///
 /// Without rasterising, the heap is the game's own. With one rasterised frame in each scene, which decodes its
-/// pictures, the software GL driver's pools come and go by some 17 MiB from one frame to the next, so the lowest
-/// reading of rounds 1 to 10 is compared with that of rounds 191 to 200.
+/// pictures, the software GL driver's pools come and go by up to 17 MiB from one frame to the next, so the lowest
+/// reading of rounds 1 to 10 is also compared with that of rounds 191 to 200.
 void hubAndBattleRounds(benchmark::State& state) {
     const bool rasterising = state.range(0) != 0;
     for (auto _ : state) {
