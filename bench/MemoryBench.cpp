@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "StarterGame.h"
 #include "battle/GameScene.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -55,7 +56,7 @@ SlotSprite* slotUnder(Node* node, const Stage& stage) {
 class Rounds {
 public:
     Rounds() {
-        hubGame::load();
+        loadStarterGame();
         hubGame::setLevel(heroLevel);
         hubGame::clearStages(StageKind::normal, leftStage - 1);
         hubGame::setTutorialsSeen(true);
