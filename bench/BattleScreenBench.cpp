@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "StarterGame.h"
 #include "battle/GameScene.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
@@ -30,7 +31,7 @@ struct Fight {
     Fight() {
         random::seed(1);
         RecordingAudio::install();
-        hubGame::load();
+        loadStarterGame();
         hubGame::setLevel(20);
         battleGame::selectStage(7);
         player.show(GameScene::scene());

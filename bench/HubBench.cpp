@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
-#include "data/DataReader.h"
+#include "StarterGame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "hub/scene/StatusScene.h"
@@ -18,9 +18,7 @@ namespace {
 struct RichHub {
     RichHub() {
         RecordingAudio::install();
-        DataReader::unloadData();
-        DataReader::setFileSource({});
-        hubGame::load();
+        loadStarterGame();
         hubGame::advance();
         hubGame::fillBag(Inventory::cellCount);
         hubGame::setTutorialsSeen(true);

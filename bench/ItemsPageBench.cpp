@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "StarterGame.h"
 #include "hub/items/ItemInvenNode.h"
 #include "hub/scene/StatusScene.h"
 #include "support/FakeJava.h"
@@ -15,7 +16,7 @@ namespace {
 struct OpenItemsPage {
     OpenItemsPage() {
         RecordingAudio::install();
-        hubGame::load();
+        loadStarterGame();
         hubGame::setTutorialsSeen(true);
         hubGame::fillBag(Inventory::cellCount);
         page = player.show(StatusScene::scene())->getChildByTag<StatusScene>(StatusScene::sceneTag)->getItemsPage();
