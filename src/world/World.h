@@ -43,7 +43,7 @@ public:
     };
     /// An object that may be crowding another of its side.
     struct Mover {
-        FieldPoint position;
+        FieldPoint position;  ///< Where it stood when its step ended, which orders the movers by y.
         GameObject* object;
     };
     using SpreadCandidates = std::vector<Mover>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
 #include "world/Field.h"
 #include "world/World.h"
 #include "world/effects/ExSkillEffect.h"
@@ -111,7 +112,8 @@ void World::dropOrphanedImages() {
 
 GameObject* World::getRandomGameObject() {
     if (objects.empty()) return nullptr;
-    return &std::next(objects.begin(), random::below(static_cast<int>(objects.size())))->second;
+    const int count = static_cast<int>(objects.size());
+    return &std::next(objects.begin(), toInt(random::unit() * static_cast<float>(count)))->second;
 }
 
 void World::setObjectGrid(GameObject* object) {

@@ -135,14 +135,40 @@ TEST_F(ObjectStore, AMoverIsLinkedToTheLowestOneInReachWhereverTheyStand) {
     GameObject& mover = place("dummy", 1, 800);
     GameObject& lower = place("dummy", 1, 800);
     GameObject& nearer = place("dummy", 1, 800);
+    world.currentStage.stage->length = 6200;  // long enough for every strip
+    const auto stand = [](GameObject& object, FieldPoint at) {
+        object.setStat(Stat::x, at.x);
+        object.setStat(Stat::y, at.y);
+        return World::Mover{object.position(), &object};
+    };
     for (float x = -100; x < 6000; x += 7) {
         for (const float side : {-13.0f, 13.0f}) {
             mover.spreadPartner = nullptr;
-            World::SpreadCandidates movers = {{{x, 402}, &nearer}, {{x + side, 401}, &lower}, {{x, 400}, &mover}};
+            World::SpreadCandidates movers = {stand(nearer, {x, 402}), stand(lower, {x + side, 401}),
+                                              stand(mover, {x, 400})};
             world.setSpreadObject(movers);
             ASSERT_EQ(mover.spreadPartner, &lower) << x << " " << side;
         }
     }
+}
+
+TEST_F(ObjectStore, MoversAreOrderedWhereTheirStepEndedAndMeasuredWhereTheyStand) {
+    start();
+    GameObject& first = place("dummy", 1, 800, 400);
+    GameObject& pushed = place("dummy", 1, 800, 440);
+    GameObject& pulledAway = place("dummy", 1, 960, 400);
+    // Since their steps, `pushed` has been knocked next to `first`, and `pulledAway` out of reach of both.
+    World::SpreadCandidates movers = {{{800, 400}, &first}, {{805, 405}, &pulledAway}, {{800, 412}, &pushed}};
+    pushed.setStat(Stat::y, 408);
+    world.setSpreadObject(movers);
+    EXPECT_EQ(first.spreadPartner, &pushed);
+    EXPECT_EQ(pulledAway.spreadPartner, nullptr);
+
+    // The walk along y stops at the listed places, not at the current ones.
+    first.spreadPartner = pushed.spreadPartner = nullptr;
+    movers = {{{800, 400}, &first}, {{800, 420}, &pushed}};
+    world.setSpreadObject(movers);
+    EXPECT_EQ(first.spreadPartner, nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(TargetSearching, EachKindOfAiHasItsFavourite) {
 }
 
 TEST_F(TargetSearching, AnAiPassesOverWhatItCannotSeeOrReach) {
+    tables.projectile("spark", "size=2");
     start();
     GameObject& seeker = place("dummy", 1, 1500);
     GameObject& friendNearby = place("dummy", 1, 1450);
@@ -63,6 +64,8 @@ TEST_F(TargetSearching, AnAiPassesOverWhatItCannotSeeOrReach) {
     EXPECT_EQ(foeOf(seeker), nullptr) << "beyond sight and both sizes";
     seeker.setStat(Stat::sightRange, 99999);
     EXPECT_EQ(foeOf(seeker), &foe);
+    world.createObject(1, 1490, 400, 0, 1, BaseObject::getBaseProjectile("spark"), &hero(), nullptr, nullptr, 0);
+    EXPECT_EQ(foeOf(seeker), &foe) << "a projectile is nobody to fight, however far the seeker sees";
     seeker.setStat(Stat::berserker, 1);
     EXPECT_EQ(foeOf(seeker), &friendNearby);
 }

@@ -33,8 +33,12 @@ void settleHere(GameObject& object) {
 /// the field is.
 class Crowd {
 public:
+    /// The movers come in the order of the y at which they were listed; they are measured where they stand now, as a
+    /// later object of the same step may have moved them since.
     explicit Crowd(const World::SpreadCandidates& movers)
         : movers_(movers), none_(movers.size()), nextInStrip_(movers.size()), firstInStrip_(stripCount, none_) {
+        positions_.reserve(movers.size());
+        for (const World::Mover& mover : movers) positions_.push_back(mover.object->position());
         for (std::size_t i = movers.size(); i-- > 0;) nextInStrip_[i] = std::exchange(firstInStrip_[stripOf(i)], i);
     }
 
@@ -44,13 +48,14 @@ public:
         const int strip = stripOf(index);
         firstInStrip_[strip] = nextInStrip_[index];
 
-        const FieldPoint position = movers_[index].position;
+        const float listedY = movers_[index].position.y;
+        const FieldPoint position = positions_[index];
         const float reach = movers_[index].object->spreadReach();
         std::size_t found = none_;
         for (int near = strip - 1; near <= strip + 1; ++near) {
             for (std::size_t i = firstInStrip_[near]; i < found; i = nextInStrip_[i]) {
-                if (movers_[i].position.y - position.y > reach) break;
-                if (squaredDistance(position, movers_[i].position) < reach * reach) found = i;
+                if (movers_[i].position.y - listedY > reach) break;
+                if (squaredDistance(position, positions_[i]) < reach * reach) found = i;
             }
         }
         return found == none_ ? nullptr : movers_[found].object;
@@ -62,10 +67,11 @@ private:
 
     /// The outermost strips stay empty, so that every mover has one on either side.
     int stripOf(std::size_t index) const {
-        return std::clamp(toInt(movers_[index].position.x / stripWidth), 1, stripCount - 2);
+        return std::clamp(toInt(positions_[index].x / stripWidth), 1, stripCount - 2);
     }
 
     const World::SpreadCandidates& movers_;
+    std::vector<FieldPoint> positions_;
     const std::size_t none_;
     std::vector<std::size_t> nextInStrip_;
     std::vector<std::size_t> firstInStrip_;

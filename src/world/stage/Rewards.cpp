@@ -26,6 +26,8 @@ constexpr float companionRollHigh = 0.3f;
 
 constexpr int boxesPerChoice = 3;
 constexpr int cashBoxPercent = 30;
+/// Draws which box holds the cash; the last box comes up a little less often than the others.
+constexpr float cashBoxDraw = 2.99f;
 
 GameDataManager::NewMarks& newMarks() {
     return GameDataManager::sharedManager()->newMarks;
@@ -105,8 +107,8 @@ ExItem* giveItem(World& world, const ItemGroup& group) {
 }
 
 std::vector<ExItem*> fillBoxes(GameObject& hero, const ItemGroup& group) {
-    const bool withCash = random::below(100) < cashBoxPercent;
-    const int cashBox = random::below(boxesPerChoice);
+    const bool withCash = toInt(random::unit() * 100) < cashBoxPercent;
+    const int cashBox = toInt(random::unit() * cashBoxDraw);
     std::vector<ExItem*> boxes;
     for (int box = 0; box < boxesPerChoice; ++box) {
         const bool cash = withCash && box == cashBox;
