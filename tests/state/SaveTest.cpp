@@ -165,6 +165,27 @@ TEST_F(Saves, NumbersFromASaveAreBroughtIntoRange) {
     EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
 }
 
+TEST_F(Saves, NumbersBelowTheirRangeAreRaisedAndAnUnknownCostumeIsTheFirst) {
+    playRichGame(3);
+    saves.saveGameDataXML();
+    PlistDict slot = saves.getGameDictionary();
+    slot.set("level", "0");
+    slot.set("gold", "-5");
+    slot.set("nowEquippedHireMax", "2");
+    setInEach(slot, "skill", "skillRank", "0");
+    setInEach(slot, "costume", "aniName", "warlock_Z");
+    writePlain(slot0, writePlist(slot));
+
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+
+    EXPECT_EQ(hero().level(), 1);
+    EXPECT_EQ(hero().stat(Stat::gold), 0);
+    EXPECT_EQ(HiredManManager::get().partySize(), 4);
+    EXPECT_EQ(HeroSkill::heroSkillList.front().level, 1);
+    EXPECT_EQ(hero().getEquippedCostumeIdx(), 0);
+}
+
 TEST_F(Saves, WhatTheTablesDoNotKnowIsLoggedAndSkipped) {
     playRichGame(3);
     saves.saveGameDataXML();
