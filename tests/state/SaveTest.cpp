@@ -325,7 +325,9 @@ TEST_F(Saves, DeletingASlotForgetsOnlyItsOwn) {
     saves.deleteSystem(3);
     const LogCapture log;
     saves.deleteDictAndFile(0);
+    saves.deleteDictAndFile(3);
     EXPECT_EQ(log.count("zoGameData0.dat파일삭제 실패"), 1);
+    EXPECT_EQ(log.count("zoGameData1.dat파일삭제 실패"), 1);
 
     EXPECT_FALSE(saves.isMade(1) || readFile("zoGameData1.dat"));
     EXPECT_TRUE(saves.isMade(2) && readFile("zoGameData2.dat"));
