@@ -165,6 +165,27 @@ TEST_F(Saves, NumbersFromASaveAreBroughtIntoRange) {
     EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
 }
 
+TEST_F(Saves, NumbersBelowTheirRangeAreRaisedAndAnUnknownCostumeIsTheFirst) {
+    playRichGame(3);
+    saves.saveGameDataXML();
+    PlistDict slot = saves.getGameDictionary();
+    slot.set("level", "0");
+    slot.set("gold", "-5");
+    slot.set("nowEquippedHireMax", "2");
+    setInEach(slot, "skill", "skillRank", "0");
+    setInEach(slot, "costume", "aniName", "warlock_Z");
+    writePlain(slot0, writePlist(slot));
+
+    saves.loadFileToDict();
+    saves.loadDictToGame();
+
+    EXPECT_EQ(hero().level(), 1);
+    EXPECT_EQ(hero().stat(Stat::gold), 0);
+    EXPECT_EQ(HiredManManager::get().partySize(), 4);
+    EXPECT_EQ(HeroSkill::heroSkillList.front().level, 1);
+    EXPECT_EQ(hero().getEquippedCostumeIdx(), 0);
+}
+
 TEST_F(Saves, WhatTheTablesDoNotKnowIsLoggedAndSkipped) {
     playRichGame(3);
     saves.saveGameDataXML();
@@ -304,7 +325,9 @@ TEST_F(Saves, DeletingASlotForgetsOnlyItsOwn) {
     saves.deleteSystem(3);
     const LogCapture log;
     saves.deleteDictAndFile(0);
+    saves.deleteDictAndFile(3);
     EXPECT_EQ(log.count("zoGameData0.dat파일삭제 실패"), 1);
+    EXPECT_EQ(log.count("zoGameData1.dat파일삭제 실패"), 1);
 
     EXPECT_FALSE(saves.isMade(1) || readFile("zoGameData1.dat"));
     EXPECT_TRUE(saves.isMade(2) && readFile("zoGameData2.dat"));
