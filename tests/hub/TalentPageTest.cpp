@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "data/text/GlobalString.h"
 #include "engine/core/Format.h"
+#include "hub/scene/StatusScene.h"
+#include "hub/talents/TalentTreeNode.h"
 #include "state/talents/TalentTree.h"
 #include "support/HubTest.h"
 #include "world/World.h"
@@ -23,6 +27,24 @@ protected:
     void learn(const std::string& talent, int ranks) {
         select(talent);
         for (int rank = 0; rank < ranks; ++rank) player.tap("g_rankUp");
+    }
+
+    /// The icon of the cell whose first rank is that talent's.
+    Sprite* icon(const std::string& talent) {
+        for (auto& row : TalentTree::get().tree().cells) {
+            for (auto& ranks : row) {
+                if (!ranks.empty() && ranks.front().getUniqueId() == talent + "1") {
+                    return hub->getTalentPage()->getInvenSprite(&ranks);
+                }
+            }
+        }
+        return nullptr;
+    }
+    static bool isFramed(const Sprite* icon) {
+        return std::ranges::any_of(icon->getChildren(), [](const auto& child) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            return sprite && sprite->getFrameName() == "frame_talent_enabled.png" && sprite->isVisible();
+        });
     }
 
     static int spent() { return TalentTree::get().spentPoints(); }
@@ -66,6 +88,56 @@ TEST_F(TalentPage, ARowOpensWithFivePointsAndHoldsThemWhileItIsUsed) {
     select("pLifeUp");
     player.tap("g_rankDown");
     EXPECT_EQ(spent(), 6);
+}
+
+TEST_F(TalentPage, AnIconShowsHowFarItIsLearnedAndABlankCellHasNone) {
+    openAtLevel(10);
+    learn("pLifeUp", 5);
+    learn("pManaUp", 1);
+    select("pDamageUp");
+    EXPECT_FALSE(player.sees("g_zeroPoint")) << "a point is left for the first row";
+
+    constexpr Color3 dim{135, 135, 135};
+    const struct {
+        const char* talent;
+        const char* picture;
+        Color3 color;
+        bool framed;
+    } looks[] = {{"pLifeUp", "pLifeUp1.png", colors::white, false},
+                 {"pManaUp", "pManaUp1.png", dim, true},
+                 {"pDamageUp", "pDamageUp1_grey.png", dim, true}};
+    for (const auto& look : looks) {
+        const Sprite* sprite = icon(look.talent);
+        ASSERT_NE(sprite, nullptr) << look.talent;
+        EXPECT_EQ(sprite->getFrameName(), look.picture);
+        EXPECT_EQ(sprite->getColor(), look.color) << look.talent;
+        EXPECT_EQ(isFramed(sprite), look.framed) << look.talent;
+    }
+
+    int blanks = 0;
+    for (auto& row : TalentTree::get().tree().cells) {
+        for (auto& ranks : row) {
+            const bool blank = ranks.front().kind == TalentItem::Kind::blank;
+            blanks += blank;
+            EXPECT_EQ(hub->getTalentPage()->getInvenSprite(&ranks) == nullptr, blank);
+        }
+    }
+    EXPECT_GT(blanks, 0);
+}
+
+TEST_F(TalentPage, TheButtonsFillAGapInACellAndTakeBackItsHighestRank) {
+    openAtLevel(10);
+    TalentTree& tree = TalentTree::get();
+    const auto chosen = [&](const char* rank) { return (tree.findRank(rank)->flags & TalentItem::chosen) != 0; };
+    for (const char* rank : {"pLifeUp1", "pLifeUp3"}) tree.selectEffect(tree.findRank(rank));
+
+    learn("pLifeUp", 1);
+    EXPECT_TRUE(chosen("pLifeUp2"));
+    EXPECT_FALSE(chosen("pLifeUp4"));
+    player.tap("g_rankDown");
+    EXPECT_FALSE(chosen("pLifeUp3"));
+    EXPECT_TRUE(chosen("pLifeUp2"));
+    EXPECT_TRUE(player.sees("2/5"));
 }
 
 TEST_F(TalentPage, WithoutPointsItSaysSoAndTheTabLosesItsMark) {

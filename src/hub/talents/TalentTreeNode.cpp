@@ -1,5 +1,7 @@
 #include "hub/talents/TalentTreeNode.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "data/skills/SkillEffect.h"
@@ -51,6 +53,10 @@ bool speaks(Global::Type language) {
 
 float textSize() {
     return speaks(Global::zhs) ? 22 : 24;
+}
+
+bool isChosen(const TalentItem& rank) {
+    return (rank.flags & TalentItem::chosen) != 0;
 }
 
 TreeSprite& asTalent(BaseInvenSprite* sprite) {
@@ -136,6 +142,7 @@ void TalentTreeNode::addButtons() {
 void TalentTreeNode::spriteRefresh() {
     for (const auto& icon : invenSprites_) asTalent(icon).iconColorRefresh();
     setTotalPointLabel();
+    setRankButtonState();
     resetTreeButtonSeletable();
     if (tooltipSprite_) setSpriteToolTip(tooltipSprite_);
 }
@@ -170,6 +177,9 @@ void TalentTreeNode::removeTooltip() {
     BaseInvenNode::removeTooltip();
     pageMenu_->setVisible(true);  // for the reset button
     showHeading(false);
+    for (Node* label : std::initializer_list<Node*>{reasonLabel_, currentEffectLabel_, nextHeader_, nextEffectLabel_}) {
+        label->setVisible(false);
+    }
 }
 
 void TalentTreeNode::showHeading(bool shown) {
@@ -204,13 +214,17 @@ void TalentTreeNode::setRankButtonState() {
 }
 
 void TalentTreeNode::rankUp() {
-    TalentTree::get().selectEffect(selectedIcon()->nextRank());
+    auto& ranks = selectedIcon()->getRanks();
+    const auto unchosen = std::ranges::find_if(ranks, [](const TalentItem& rank) { return !isChosen(rank); });
+    if (unchosen != ranks.end()) TalentTree::get().selectEffect(&*unchosen);
     spriteRefresh();
     save();
 }
 
 void TalentTreeNode::rankDown() {
-    TalentTree::get().deleteEffect(selectedIcon()->currentRank());
+    auto& ranks = selectedIcon()->getRanks();
+    const auto chosen = std::ranges::find_if(ranks.rbegin(), ranks.rend(), isChosen);
+    if (chosen != ranks.rend()) TalentTree::get().deleteEffect(&*chosen);
     spriteRefresh();
     save();
 }

@@ -49,6 +49,7 @@ void TreeSprite::initWithTalentTree(Ranks& ranks) {
 void TreeSprite::iconColorRefresh() {
     setPicture(pictureOf(ranks_->front(), !currentRank()));
     setColor(nextRank() ? unfinishedColor : colors::white);
+    if (nextRank()) showGlow(false);  // the tooltip marks the selected icon again
     enabledFrame_->setVisible(canRankUp());
     rankLabel_->setString(std::to_string(learnedCount()));
 }
