@@ -100,6 +100,7 @@ TEST_F(HubTables, AreasCostumesAndProducts) {
     tables.expeditionArea("swamparea", {{"item", "ig_timebox_%d|20"}, {"gold", "5~9|50"}, {"cash", "1~2|30"}});
     tables.expeditionArea("minearea");
     tables.costume("robe", {"CostumeLife_new:0.1~0.2:5", "CostumeMana_new:0~5:9", "eSnow"});
+    tables.costume("robe", {"CostumeLife_new:0.3~0.4:7"});  // A later row of the same costume has the last word.
     tables.product(4, 6, {{"price", 1}}).product(4, 6, {{"price", 70}, {"effectKey", "robe"}}).load();
 
     using Kind = ExpdAreaRewardType::Kind;
@@ -111,8 +112,10 @@ TEST_F(HubTables, AreasCostumesAndProducts) {
     const InAppData& product = InAppPurchaseManager::sharedManager()[38];
     EXPECT_EQ(product.price, 70);
     const CostumeEffect& robe = *CostumeEffect::getCostumeEffect(product.effectKey);
-    EXPECT_THAT(robe.attributeOrder, ElementsAre(Stat::CostumeLife_new));
+    EXPECT_THAT(robe.attributeOrder, ElementsAre(Stat::CostumeLife_new, Stat::CostumeLife_new));
     EXPECT_EQ(robe.levels.at(Stat::CostumeMana_new), 9);
+    EXPECT_EQ(robe.levels.at(Stat::CostumeLife_new), 7);
+    EXPECT_FLOAT_EQ(robe.ranges.at(Stat::CostumeLife_new).max, 0.4f);
     EXPECT_THAT(robe.texts, ElementsAre("eSnow"));
 }
 

@@ -36,11 +36,12 @@ void readCostumeBonus(const TableRow& row, int column, CostumeEffect& costume) {
     const auto range = pieces ? row.range(column, pieces->at(1)) : std::nullopt;
     if (!range) return;
 
+    // A later entry for the same attribute, in this row or another of the costume, has the last word.
     const Stat::Att attribute = Stat::strToVar(pieces->at(0));
-    costume.levels.emplace(attribute, CsvParser::getIntValue(pieces->at(2)));
+    costume.levels.insert_or_assign(attribute, CsvParser::getIntValue(pieces->at(2)));
     if (range->min != 0 && range->max != 0) {
         costume.attributeOrder.push_back(attribute);
-        costume.ranges.emplace(attribute, *range);
+        costume.ranges.insert_or_assign(attribute, *range);
     }
 }
 
