@@ -58,6 +58,17 @@ TEST_F(SceneChange, TheIndexChoosesTheArt) {
     }
 }
 
+TEST_F(SceneChange, AShortChangeFadesOverHalfItsDuration) {
+    // Half of 0.08 s less the usual 0.05 s would be negative, so each fade takes the whole half.
+    transition.changeScene(0.08f, hub, 1);
+    player.frames(2);
+    const int opacity = transition.getOverlay()->getOpacity();
+    EXPECT_GT(opacity, 0);
+    EXPECT_LT(opacity, 255);
+    player.settle();
+    EXPECT_EQ(transition.getCurrentType(), hub);
+}
+
 TEST_F(SceneChange, EndsWithoutTipsAndIgnoresAnUnknownType) {
     const LogCapture log;
     transition.changeScene(0.3f, ReservedClassType(9), 1);
