@@ -7,6 +7,7 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/settings/SettingsStore.h"
 #include "hub/shop/ShopLayer.h"
+#include "platform/BackgroundCallback.h"
 #include "state/save/SlotKeys.h"
 #include "support/GameTest.h"
 #include "world/skills/ExBaseSkill.h"
@@ -421,6 +422,25 @@ TEST_F(HudInTheGame, GoingToTheBackgroundOpensTheMenuOnlyWhileTheStageIsUndecide
     leaveAndComeBack();
     EXPECT_FALSE(player.sees(retryButton));
     EXPECT_EQ(world.state, WorldState::victoryPending);
+}
+
+TEST_F(HudInTheGame, AfterTheBattleIsLeftTheBackgroundRunsNoBattleCode) {
+    start();
+    hubGame::load();
+    World& world = *World::get();
+    battleGame::selectStage(1);
+    player.show(GameScene::scene());
+    player.settle();
+    ASSERT_EQ(world.state, WorldState::playing);
+
+    player.show(Scene::create());
+    player.settle();
+    world.state = WorldState::playing;
+    player.goToBackground();
+    player.comeToForeground();
+    player.frames();
+    EXPECT_EQ(world.state, WorldState::playing);
+    EXPECT_FALSE(BackgroundCallback::getInstance()->enterCB);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/view/Depth.h"
 #include "battle/view/LifeGauge.h"
 #include "battle/view/ObjectAnimation.h"
+#include "battle/view/Pace.h"
 #include "battle/view/ZoBackgroundNode.h"
 #include "engine/files/Files.h"
 #include "engine/sprites/Sprite.h"
@@ -141,6 +142,14 @@ TEST_F(BattleView, TheHeroWalksBackwardsToTheLeft) {
     EXPECT_FALSE(stepsForward());
     EXPECT_EQ(shown(hero()).getState(), State::walk);
     EXPECT_FALSE(shown(hero()).getSprite()->isFlippedX());
+
+    // Where forwards ends: a quarter turn as the pad gives it is already backwards.
+    const std::pair<float, bool> bounds[] = {
+        {1.5707962f, false}, {pi / 2, true}, {-pi / 2, true}, {-1.5707962f, false}};
+    for (const auto& [angle, backwards] : bounds) {
+        hero().moveAngle = angle;
+        EXPECT_EQ(walksBackwards(hero()), backwards) << angle;
+    }
 }
 
 TEST_F(BattleView, ACastAndAWalkFlowIntoEachOtherOnOneSprite) {

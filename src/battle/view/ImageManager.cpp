@@ -260,9 +260,11 @@ void ImageManager::placeMagicCircle(const GameObject& hero) {
     const FieldPoint from = hero.position();
     const float reach = field::rangeUnit * skill->rank.getSkillElementValue(SkillElement::range, &hero);
     const float y = (from.y + from.z) * depth::slant - hero.stat(Stat::size) * hero.stat(Stat::imageScale) + 1;
-    magicCircle_->setPosition(stageOffset() + Vec2{from.x + reach, y});
+    const Vec2 position = stageOffset() + Vec2{from.x + reach, y};
+    if (magicCircle_->getPosition() != position) magicCircle_->setPosition(position);
     const float radius = skill->rank.getSkillElementValue(SkillElement::positionSize, &hero);
-    magicCircle_->setScale((radius + circleMargin) * circleScalePerUnit);
+    const float scale = (radius + circleMargin) * circleScalePerUnit;
+    if (magicCircle_->getScale() != scale) magicCircle_->setScale(scale);
 }
 
 void ImageManager::placeAnimations() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "world/GameObject.h"
 
@@ -29,9 +28,11 @@ inline float walkPace(const GameObject& object) {
     return paceAt(ratioToBase(object, Stat::speed));
 }
 
+/// Straight up the field counts as backwards: the bound lies just below the angle that a float gives a quarter turn.
 inline bool walksBackwards(const GameObject& object) {
-    constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
-    return object.moveAngle <= -quarterTurn || object.moveAngle > quarterTurn;
+    constexpr double quarterTurn = 1.5707963;
+    const double angle = object.moveAngle;
+    return angle <= -quarterTurn || angle > quarterTurn;
 }
 
 }  // namespace dusk
