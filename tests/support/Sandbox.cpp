@@ -25,12 +25,6 @@ Sandbox::Sandbox(std::uint64_t seed) : folder_(scratchFolder() / "duskreaver-XXX
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     setenv("TZ", "UTC", true);
-#if defined(__SANITIZE_ADDRESS__)
-    // The software rasteriser's worker threads come and go while the process ends, and the leak checker, which stops
-    // every thread to look at memory, now and then falls over one of them. Drawing on the calling thread gives the
-    // same pixels.
-    setenv("LP_NUM_THREADS", "0", false);
-#endif
     files::setAssetsFolder(buildPath("assets"));
     files::setWritableFolder(folder_);
     clocks::freeze(startTime);
