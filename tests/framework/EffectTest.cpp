@@ -158,6 +158,8 @@ TEST_F(Effects, FadesWithTheAnimationAboveItOnlyWhenItsFileAsks) {
         object->addChild(aura);
     }
     object->setOpacity(128);
+    // Only the animation above it passes its opacity on, not the node that shows the effect.
+    auras[0]->setOpacity(64);
     canvas.play(1);
     EXPECT_EQ(emitterOf(auras[0]).getQuads()[0][0].color, (Color4{255, 255, 255, 128}));
     EXPECT_EQ(emitterOf(auras[1]).getQuads()[0][0].color.a, 255);
