@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -267,6 +268,14 @@ TEST_F(Trails, BuildsATaperingStripWithACap) {
         EXPECT_EQ(strip[2 * pair].texCoord, expected[pair].texCoord) << pair;
         EXPECT_EQ(strip[2 * pair].color, expected[pair].color) << pair;
     }
+}
+
+TEST_F(Trails, WithoutWidthsIs32WideFromHeadToTail) {
+    const auto strip = withPoints(3)->getVertices();
+    ASSERT_EQ(strip.size(), 8u);
+    for (const Vertex& vertex : strip) EXPECT_EQ(std::abs(vertex.position.y), 16);
+    EXPECT_EQ(strip[0].position.x, 16);
+    EXPECT_EQ(strip[6].position.x, -5 - 32);
 }
 
 TEST_F(Trails, ADimmedTrailAlwaysFinishesAndStaysFinished) {
