@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -158,6 +159,8 @@ TEST_F(Effects, FadesWithTheAnimationAboveItOnlyWhenItsFileAsks) {
         object->addChild(aura);
     }
     object->setOpacity(128);
+    // Only the animation above it passes its opacity on, not the node that shows the effect.
+    auras[0]->setOpacity(64);
     canvas.play(1);
     EXPECT_EQ(emitterOf(auras[0]).getQuads()[0][0].color, (Color4{255, 255, 255, 128}));
     EXPECT_EQ(emitterOf(auras[1]).getQuads()[0][0].color.a, 255);
@@ -265,6 +268,14 @@ TEST_F(Trails, BuildsATaperingStripWithACap) {
         EXPECT_EQ(strip[2 * pair].texCoord, expected[pair].texCoord) << pair;
         EXPECT_EQ(strip[2 * pair].color, expected[pair].color) << pair;
     }
+}
+
+TEST_F(Trails, WithoutWidthsIs32WideFromHeadToTail) {
+    const auto strip = withPoints(3)->getVertices();
+    ASSERT_EQ(strip.size(), 8u);
+    for (const Vertex& vertex : strip) EXPECT_EQ(std::abs(vertex.position.y), 16);
+    EXPECT_EQ(strip[0].position.x, 16);
+    EXPECT_EQ(strip[6].position.x, -5 - 32);
 }
 
 TEST_F(Trails, ADimmedTrailAlwaysFinishesAndStaysFinished) {

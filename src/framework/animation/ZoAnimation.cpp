@@ -153,7 +153,7 @@ void ZoAnimation::stopParticle() {
 void ZoAnimation::setOpacity(std::uint8_t opacity) {
     Node::setOpacity(opacity);
     sprite_->setOpacity(opacity);
-    fadeParticle(opacity);
+    // An effect takes the opacity of the animation that it is shown under, not that of its own node.
     for (const RefPtr<Node>& child : getChildren()) {
         if (auto* animation = dynamic_cast<ZoAnimation*>(child.get())) animation->fadeParticle(opacity);
     }

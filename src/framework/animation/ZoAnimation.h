@@ -63,7 +63,8 @@ public:
     /// Lets the effect die out.
     void stopParticle();
 
-    /// Also reaches the node's effect and those of its child animations, where their files ask for that.
+    /// Also reaches the effects of its child animations, where their files ask for that; its own effect keeps its
+    /// opacity.
     void setOpacity(std::uint8_t opacity) override;
     void setColor(Color3 color) override;
 
