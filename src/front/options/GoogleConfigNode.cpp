@@ -9,7 +9,6 @@ namespace {
 // Fractions of the panel.
 constexpr Vec2 achievementsPlace{0.5f, 0.74f};
 constexpr Vec2 leaderboardsPlace{0.5f, 0.63f};
-constexpr Vec2 emblemPlace{0.5f, 0.45f};
 constexpr Vec2 signPlace{0.5f, 0.27f};
 
 constexpr float refreshDelay = 0.1f;
@@ -28,10 +27,7 @@ GoogleConfigNode* GoogleConfigNode::create(BaseOptionLayer* owner) {
 
 bool GoogleConfigNode::initWithPanel(BaseOptionLayer* owner) {
     init(owner);
-    Node* page = addPage();
-    addSprite(page, "gamecenter_emblem.png", onPanel(emblemPlace));
-
-    menu_ = addMenu(page);
+    menu_ = addMenu(addPage());
     QuorvelManager* services = QuorvelManager::getInstance();
     const auto showAchievements = [services] { services->CallAchieve(); };
     const auto showLeaderboards = [services] { services->CallLeaderBoard(); };
