@@ -131,6 +131,8 @@ public:
 
     std::string getLanguage() const;
     std::string getNational() const;
+    /// For a menu item that is shown but does nothing.
+    void DummyFunc() {}
 
     // The remaining answers, for the bridge.
 

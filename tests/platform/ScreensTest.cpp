@@ -101,6 +101,14 @@ TEST_F(Consent, BackOnTheTermsEndsTheAppWithoutConsent) {
     EXPECT_TRUE(AgreeManager::getInstance()->is_AgreeSceneView());
 }
 
+TEST_F(Consent, BackOnTheGdprScreenEndsTheAppWithoutConsent) {
+    launchIn("de", "DE");
+    ASSERT_TRUE(player.sees("gdpr/bt_agree_a.webp"));
+    player.back();
+    EXPECT_TRUE(hasEnded());
+    EXPECT_TRUE(nextLaunchAsksForGdpr());
+}
+
 TEST_F(Consent, NoFrameWaitsForASilentServer) {
     MoreGamesServer server;
     server.serve("/policy_ver_check/policy.json", R"({"version": 1})", Fault::silence);
