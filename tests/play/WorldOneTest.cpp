@@ -30,6 +30,8 @@ constexpr int stagesInAWorld = 12;
 constexpr float mostStageSeconds = 600;
 /// A person stops for a moment at each screen, which also keeps two taps from making a double tap.
 constexpr float pause = 0.5f;
+/// The victory is shown for a while before the stage-end screen slides in.
+constexpr float spoilsSeconds = 4;
 
 World& world() {
     return *World::get();
@@ -90,8 +92,8 @@ protected:
     void collectSpoils() {
         const WyFadeTransition& transition = *WyFadeTransition::sharedManager();
         ASSERT_TRUE(player.waitUntil([] { return world().stageEndLayer != nullptr; }));
-        player.wait(pause);
-        player.screenshot(fmt::format("world-one-{}-spoils", stage_));
+        player.wait(spoilsSeconds);
+        player.screenshot(fmt::format("world-one-{}-victory", stage_));
         for (int step = 0; step < 40 && !transition.isChanging(); ++step) {
             if (player.sees("g_confirm")) {
                 tapAndPause("g_confirm");
