@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "data/Cipher.h"
 #include "engine/core/Geometry.h"
@@ -92,12 +94,19 @@ public:
     /// Clicks the places in turn, until the game has written a line that holds `text`. Clicks that come early, or
     /// land where nothing is, do no harm.
     bool clickUntil(Process& game, const std::string& text, const std::vector<Vec2>& places) const {
+        std::size_t next = 0;
+        return repeatUntil(game, text, [&] {
+            click(places[next++ % places.size()]);
+            return 400ms;
+        });
+    }
+
+    /// Does something again and again, each time for as long as it answers, until the game has written a line that
+    /// holds `text`.
+    bool repeatUntil(Process& game, const std::string& text,
+                     const std::function<std::chrono::milliseconds()>& act) const {
         std::future<bool> seen = std::async(std::launch::async, [&] { return game.waitFor(text); });
-        while (seen.wait_for(0s) != std::future_status::ready) {
-            for (const Vec2 place : places) {
-                click(place);
-                if (seen.wait_for(400ms) == std::future_status::ready) break;
-            }
+        while (seen.wait_for(act()) != std::future_status::ready) {
         }
         return seen.get();
     }
@@ -211,11 +220,14 @@ TEST(NewPlayer, WinsTheTutorialOnTheLauncherEquipsItsSpoilsAndFindsThemOnTheNext
         display.screenshot("new-player-title");
         ASSERT_TRUE(window.clickUntil(game, "StageEnter", {titleTop})) << game.finish().output;
 
-        // The tutorial: a step to the right, and the first spell held down until the last foe falls.
-        window.pause(1);
-        window.keys("keydown d keydown 1 sleep 3 keyup d");
-        display.screenshot("new-player-battle");
-        ASSERT_TRUE(game.waitFor("Stage Clear!!")) << game.finish().output;
+        // The tutorial: a step to the right, and the first spell held down until the last foe falls. The keys are
+        // pressed anew now and then, in case the first ones came before the controls were up.
+        bool shot = false;
+        ASSERT_TRUE(window.repeatUntil(game, "Stage Clear!!", [&] {
+            window.keys("keyup 1 keydown d keydown 1 sleep 1 keyup d");
+            if (!std::exchange(shot, true)) display.screenshot("new-player-battle");
+            return 4s;
+        })) << game.finish().output;
         window.keys("keyup 1");
 
         window.pause(4);
