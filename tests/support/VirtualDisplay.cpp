@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -54,6 +55,26 @@ bool VirtualDisplay::changesWithin(float seconds) const {
         if (screen() != before) return true;
     }
     return false;
+}
+
+Image VirtualDisplay::look() const {
+    const std::string pixels = screen();
+    Image picture({width, height});
+    const char* from = pixels.data() + pixels.size() - static_cast<std::size_t>(width * height * bytesPerPixel);
+    for (Color4& pixel : picture.pixels()) {
+        // Each pixel is blue, green, red and a byte of padding.
+        pixel = {static_cast<std::uint8_t>(from[2]), static_cast<std::uint8_t>(from[1]),
+                 static_cast<std::uint8_t>(from[0])};
+        from += bytesPerPixel;
+    }
+    return picture;
+}
+
+Image VirtualDisplay::screenshot(const std::string& name) const {
+    Image picture = look();
+    std::filesystem::create_directories(buildPath("screenshots"));
+    picture.savePng(buildPath("screenshots/" + name + ".png"));
+    return picture;
 }
 
 void VirtualDisplay::setMinimised(bool minimised) const {

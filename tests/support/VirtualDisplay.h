@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/Image.h"
 #include "support/Process.h"
 
 namespace dusk {
@@ -19,6 +20,10 @@ public:
     bool isLit(int x, int y) const;
     /// Whether anything on the screen changes within that time.
     bool changesWithin(float seconds) const;
+    /// The whole screen as it is.
+    Image look() const;
+    /// The same, also saved as "screenshots/NAME.png" in the build folder.
+    Image screenshot(const std::string& name) const;
 
     // What a window manager does to the game's window, since the server has none.
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/skills/HeroSkill.h"
+#include "engine/core/Geometry.h"
 #include "world/Field.h"
 #include "world/World.h"
 #include "world/skills/ExBaseSkill.h"
@@ -34,14 +35,25 @@ constexpr float manaReserve = 5;
 }  // namespace
 
 void Pilot::update() {
+    const std::optional<Thumbs> thumbs = decide();
+    if (!thumbs) return;
     GameObject& hero = *world_.hero;
-    if (world_.gameTime < nextDecisionTime_ || !hero.isAlive()) return;
+    hero.currentSkill = world_.pressedSkill = thumbs->spell;
+    hero.padActive = thumbs->padAngle.has_value();
+    hero.padAngle = thumbs->padAngle.value_or(hero.padAngle);
+    hero.defendPressed = hero.padActive && std::abs(hero.padAngle) > pi / 2 && hero.checkCanBlockDefense();
+}
+
+std::optional<Pilot::Thumbs> Pilot::decide() {
+    GameObject& hero = *world_.hero;
+    if (world_.gameTime < nextDecisionTime_ || !hero.isAlive()) return std::nullopt;
     nextDecisionTime_ = world_.gameTime + reactionTime;
 
     const GameObject* foe = chooseFoe();
-    if (foe && !hero.currentSkill) hero.currentSkill = chooseSpell(*foe);
-    world_.pressedSkill = hero.currentSkill;
-    steer(foe);
+    Thumbs thumbs{.spell = hero.currentSkill};
+    if (foe && !thumbs.spell) thumbs.spell = chooseSpell(*foe);
+    thumbs.padAngle = steer(foe, thumbs.spell);
+    return thumbs;
 }
 
 GameObject* Pilot::chooseFoe() const {
@@ -80,10 +92,9 @@ bool Pilot::wouldHit(const ExBaseSkill& spell, const GameObject& foe) const {
     return !found.empty();
 }
 
-void Pilot::steer(const GameObject* foe) {
-    GameObject& hero = *world_.hero;
-    hero.padActive = hero.defendPressed = false;
-    if (hero.currentSkill && hero.currentSkill->rank.activeType == ActiveType::channeling) return;
+std::optional<float> Pilot::steer(const GameObject* foe, const ExBaseSkill* spell) const {
+    const GameObject& hero = *world_.hero;
+    if (spell && spell->rank.activeType == ActiveType::channeling) return std::nullopt;
     if (!foe) return walkToward(waitingX, field::heroReviveY);
 
     const float distance = hero.getDistance(foe);
@@ -94,16 +105,15 @@ void Pilot::steer(const GameObject* foe) {
         const Stage& stage = *world_.currentStage.stage;
         const float farthestX = stage.victory == VictoryCondition::kill ? stage.length : frontLineX;
         const float x = foe->stat(Stat::x) - (flees ? safeDistance : castingDistance - closeEnough);
-        walkToward(std::clamp(x, field::homeMargin, farthestX), foe->stat(Stat::y));
+        return walkToward(std::clamp(x, field::homeMargin, farthestX), foe->stat(Stat::y));
     }
+    return std::nullopt;
 }
 
-void Pilot::walkToward(float x, float y) {
-    GameObject& hero = *world_.hero;
-    if (hero.getDistance(x, y) < closeEnough) return;
-    hero.padActive = true;
-    hero.padAngle = std::atan2(y - hero.stat(Stat::y), x - hero.stat(Stat::x));
-    hero.defendPressed = x < hero.stat(Stat::x) && hero.checkCanBlockDefense();
+std::optional<float> Pilot::walkToward(float x, float y) const {
+    const GameObject& hero = *world_.hero;
+    if (hero.getDistance(x, y) < closeEnough) return std::nullopt;
+    return std::atan2(y - hero.stat(Stat::y), x - hero.stat(Stat::x));
 }
 
 }  // namespace dusk::autoplay
