@@ -217,7 +217,7 @@ protected:
     void shoot(const std::string& name) { player.screenshot("hud_" + name + "_" + GetParam()); }
 };
 
-TEST_P(HudLook, ShowsHintsGoalsAndAlerts) {
+TEST_P(HudLook, ShowsHints) {
     setLanguage(GetParam());
     for (const auto& [stage, hint] :
          {std::pair{1, "g_tutorial_1_1_1_1"}, {3, "g_tutorial_1_3_1"}, {6, "g_tutorial_1_6_1_1"}}) {
@@ -226,7 +226,10 @@ TEST_P(HudLook, ShowsHintsGoalsAndAlerts) {
         player.wait(1);
         shoot(hint + 2);
     }
+}
 
+TEST_P(HudLook, ShowsGoalsAndAlerts) {
+    setLanguage(GetParam());
     enterQuietly(4);
     world.currentStage.survivalEndTime = world.gameTime + 67;
     player.wait(1);
