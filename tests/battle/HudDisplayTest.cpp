@@ -211,5 +211,50 @@ TEST_F(HudDisplay, ADefenceAnnouncesEveryWaveUpToTheVictory) {
     player.waitFor("g_reward", 3);
 }
 
+/// Leaves screenshots of the hints, goals and alerts in every language to look at.
+class HudLook : public HudDisplay, public testing::WithParamInterface<const char*> {
+protected:
+    void shoot(const std::string& name) { player.screenshot("hud_" + name + "_" + GetParam()); }
+};
+
+TEST_P(HudLook, ShowsHints) {
+    setLanguage(GetParam());
+    for (const auto& [stage, hint] :
+         {std::pair{1, "g_tutorial_1_1_1_1"}, {3, "g_tutorial_1_3_1"}, {6, "g_tutorial_1_6_1_1"}}) {
+        enterQuietly(stage);
+        player.waitFor(hint, 25);
+        player.wait(1);
+        shoot(hint + 2);
+    }
+}
+
+TEST_P(HudLook, ShowsGoalsAndAlerts) {
+    setLanguage(GetParam());
+    enterQuietly(4);
+    world.currentStage.survivalEndTime = world.gameTime + 67;
+    player.wait(1);
+    shoot("goal");
+
+    enterQuietly(12);
+    player.hold("sDarkBolt.png", 0.1f);
+    player.wait(0.3f);
+    shoot("refused");
+    player.wait(3);
+    hero().calcExp(hero().stat(Stat::needExp), -1);
+    player.wait(0.5f);
+    shoot("level_up");
+    player.wait(4);
+    world.pickQueue.push_back({.gold = 70});
+    player.wait(1);
+    shoot("pick_gold");
+    player.wait(4);
+    world.pickQueue.push_back({.kind = PickData::Kind::item, .image = "item_rare_head.png", .overlay = ""});
+    player.wait(1);
+    shoot("pick_item");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudLook, testing::ValuesIn(ScreenTest::languages),
+                         [](const auto& test) { return std::string(test.param); });
+
 }  // namespace
 }  // namespace dusk

@@ -3,6 +3,7 @@
 #include "HudTest.h"
 #include "battle/GameScene.h"
 #include "battle/hud/controls/ReviveButtons.h"
+#include "data/text/GlobalString.h"
 #include "engine/core/Random.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/settings/SettingsStore.h"
@@ -396,6 +397,47 @@ TEST_F(HudExits, RandomFingersNeverLeaveTheBattleStuck) {
         expectSceneChange(ReservedClassType::hub);
     }
 }
+
+/// Leaves screenshots of the pause, the revives and the ends of a stage in every language to look at.
+class HudExitsLook : public HudExits, public testing::WithParamInterface<const char*> {
+protected:
+    void shoot(const std::string& name) { player.screenshot("battle_" + name + "_" + GetParam()); }
+};
+
+TEST_P(HudExitsLook, ShowsThePauseTheRevivesAndTheEnds) {
+    setLanguage(GetParam());
+    enterQuietly();
+    tapAndSettle("button_pause.png");
+    shoot("pause");
+    tapAndSettle(GlobalString::get().getGlobalTypeKJE("option_menu_", ".png"));
+    shoot("leave");
+
+    enterQuietly();
+    dieAndWaitFor("g_revive_fee");
+    shoot("revive_fee");
+
+    enterQuietly();
+    player.wait(3);
+    battleGame::kill(*world.ownCrystal);
+    player.waitFor("g_hitDied", 4);
+    player.settle();
+    shoot("lost");
+
+    enterQuietly(3, StageKind::dungeon);
+    dieAndWaitFor("g_revive_question");
+    shoot("revive_question");
+    player.tap("g_giveUp");
+    player.waitFor("g_dungeon_defeat", 4);
+    player.settle();
+    shoot("dungeon_lost");
+
+    clearFloor(1);
+    player.settle();
+    shoot("dungeon_cleared");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudExitsLook, testing::ValuesIn(ScreenTest::languages),
+                         [](const auto& test) { return std::string(test.param); });
 
 class HudInTheGame : public GameTest {};
 

@@ -201,5 +201,35 @@ TEST_F(StageEnd, AFullBagIsPaidInGold) {
     EXPECT_TRUE(isLeaving());
 }
 
+/// Leaves screenshots of the stage end in every language to look at.
+class StageEndLook : public StageEnd, public testing::WithParamInterface<const char*> {
+protected:
+    void shoot(const std::string& name) { player.screenshot("stage_end_" + name + "_" + GetParam()); }
+};
+
+TEST_P(StageEndLook, ShowsTheCountAndEachPopup) {
+    setLanguage(GetParam());
+    winWith({one(RewardType::itemGroup), anyReward(RewardType::skill), anyReward(RewardType::hired), expForLevels(2)});
+    player.wait(1);
+    shoot("count");
+    player.tap({600, 500});
+    player.wait(0.6f);
+    for (const char* title : {"g_getHiredMan", "g_getSkill", "g_getItem"}) {
+        ASSERT_TRUE(player.sees(title)) << title;
+        shoot(title + 2);
+        player.tap("g_confirm");
+    }
+
+    winWith({one(RewardType::itemChoice)});
+    player.waitFor("g_select_reward");
+    player.settle();
+    shoot("choice");
+    open(closedBoxes().front());
+    shoot("chosen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StageEndLook, testing::ValuesIn(ScreenTest::languages),
+                         [](const auto& test) { return std::string(test.param); });
+
 }  // namespace
 }  // namespace dusk

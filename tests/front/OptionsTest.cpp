@@ -237,7 +237,7 @@ TEST_F(Options, OnASinglePageSlideTheVolumesAndOpenTheHelp) {
 }
 
 TEST_F(Options, HaveTheirTextsAndPicturesInEveryScript) {
-    for (const std::string language : {"en", "de", "ko", "ja"}) {
+    for (const std::string language : languages) {
         setLanguage(language);
         openGamesService();
         player.screenshot("options-service-" + language);
@@ -261,7 +261,8 @@ TEST_F(Options, HaveTheirTextsAndPicturesInEveryScript) {
             player.screenshot("options-manual" + std::to_string(page) + "-" + language);
         }
         options->changePage(2);
-        EXPECT_TRUE(player.sees("window_option_achieve_" + (language == "de" ? "en" : language) + ".png"));
+        EXPECT_TRUE(
+            player.sees("window_option_achieve_" + (language == "ko" || language == "ja" ? language : "en") + ".png"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "front/title/TitleAniScene.h"
 #include "platform/more/MoreScene.h"
 #include "support/HubGame.h"
+#include "support/ScreenTest.h"
 #include "world/World.h"
 
 namespace dusk {
@@ -173,7 +174,7 @@ TEST_F(SaveSlots, AndTheTitleHaveTheirTextsAndPicturesInEveryScript) {
     makeGame(0, 60, 144);
     wearCostume("warlock_A");
     makeGame(1, 12, 13);
-    for (const std::string language : {"en", "de", "ko", "ja"}) {
+    for (const std::string language : ScreenTest::languages) {
         GlobalString::get().setDeviceLanguage(language);
         SystemFont::setLanguage(language);
         player.show(IntroScene::scene());

@@ -147,9 +147,9 @@ TEST_F(FreeReward, AnItemThatNoLongerFitsTheBagIsPaidInGold) {
     EXPECT_TRUE(player.sees(item.displayName));
 }
 
-TEST_F(FreeReward, ShowsEveryStepInFourLanguages) {
+TEST_F(FreeReward, ShowsEveryStepInEveryLanguage) {
     advance();
-    for (const char* language : {"en", "de", "ko", "ja"}) {
+    for (const char* language : languages) {
         setLanguage(language);
         enterHub();
         waitForTheNext();

@@ -73,7 +73,7 @@ TEST_P(HubLook, WarningsAndRewards) {
     shoot("reward");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HubLook, testing::Values("en", "de", "ko", "ja"),
+INSTANTIATE_TEST_SUITE_P(Languages, HubLook, testing::ValuesIn(ScreenTest::languages),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

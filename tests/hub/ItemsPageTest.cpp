@@ -452,7 +452,7 @@ TEST_P(ItemsLook, ShowsEveryPart) {
     player.screenshot("items_sell_all_" + language);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ItemsLook, testing::Values("en", "de", "ko", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, ItemsLook, testing::ValuesIn(ScreenTest::languages));
 
 }  // namespace
 }  // namespace dusk

@@ -196,7 +196,7 @@ TEST_F(Map, WordsASurvivalGoalByItsLength) {
     EXPECT_EQ(goalFor(150), formatText(localized("g_saveTime"), 2, 30));
 }
 
-TEST_F(Map, ShowsEveryMapInFourLanguages) {
+TEST_F(Map, ShowsEveryMapInEveryLanguage) {
     setLevel(StatusScene::defenceLevel);
     clearStages(StageKind::normal, 140);
     clearStages(StageKind::dungeon, 54);
@@ -204,7 +204,7 @@ TEST_F(Map, ShowsEveryMapInFourLanguages) {
     world().dungeonContinue[5] = world().dungeonFloor = 54;
     world().lastDefence = world().bestDefence = 14;
     int page = 0;
-    for (const char* language : {"en", "de", "ko", "ja"}) {
+    for (const char* language : languages) {
         setLanguage(language);
         openMap(StageKind::dungeon);
         player.screenshot(fmt::format("map_dungeon_{}", language));

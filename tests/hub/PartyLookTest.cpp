@@ -82,7 +82,7 @@ TEST_P(PartyLook, Expeditions) {
     shoot("expeditions_warning");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PartyLook, testing::Values("en", "de", "ko", "ja"),
+INSTANTIATE_TEST_SUITE_P(Languages, PartyLook, testing::ValuesIn(ScreenTest::languages),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

@@ -204,10 +204,10 @@ TEST_F(Shop, AProductThatIsOwnedCanBeWornButNotBoughtAgain) {
     EXPECT_FALSE(player.sees("g_yes"));
 }
 
-TEST_F(Shop, ShowsEveryPageInFourLanguages) {
+TEST_F(Shop, ShowsEveryPageInEveryLanguage) {
     advance();
     java.answer(Answer::prices, "$0.99|$1.99|$3.99|$11.99|$19.99|$44.99");
-    for (const char* language : {"en", "de", "ko", "ja"}) {
+    for (const char* language : languages) {
         setLanguage(language);
         hero().dropAllItems();
         setCash(5000);

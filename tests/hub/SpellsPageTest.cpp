@@ -199,7 +199,7 @@ TEST_P(SpellsLook, ShowsEveryPart) {
     EXPECT_EQ(hub->getPanel(), HubPanel::costumes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SpellsLook, testing::Values("en", "de", "ko", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, SpellsLook, testing::ValuesIn(ScreenTest::languages));
 
 }  // namespace
 }  // namespace dusk

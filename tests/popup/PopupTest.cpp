@@ -108,6 +108,29 @@ TEST_F(Popups, EachButtonCallsItsHandlerAndLeavesThePopupOpen) {
     }
 }
 
+/// Leaves a screenshot of each popup in every language to look at.
+class PopupLook : public Popups, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupLook, ShowsEachPopup) {
+    setLanguage(GetParam());
+    const std::pair<std::string, RefPtr<PopUpLayer>> popups[] = {
+        {"confirm", ConfirmLayer::create(localized("g_question_game_end"), {}, {})},
+        {"big_confirm", BigConfirmLayer::create(localized("g_tip_7"), {}, {})},
+        {"reforge", ItemReforgeLayer::create({}, {})},
+        {"info", InfoLayer::create({}, {}, {})},
+        {"slot", SlotPopup::create(localized("g_tip_3"), {}, {})},
+        {"menu", MenuLayer::create({}, {}, {}, {})},
+        {"help", HelpLayer::create({})},
+    };
+    for (const auto& [name, popup] : popups) {
+        open(popup.get());
+        player.screenshot("popup_" + name + "_" + GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupLook, testing::ValuesIn(ScreenTest::languages),
+                         [](const auto& test) { return std::string(test.param); });
+
 /// "normal pressed disabled" frame names of each button, where a missing picture shows the normal one.
 std::vector<std::string> buttonPictures(const PopUpLayer& popup) {
     std::vector<std::string> pictures;
