@@ -242,6 +242,14 @@ TEST_P(HudLook, ShowsHints) {
         player.wait(1);
         shoot(hint + 2);
     }
+
+    // The hint that points at the kill count, halfway through the twinkle of the label above it.
+    enterQuietly(1);
+    player.wait(3);
+    gainDarkEnergy(3);
+    player.waitFor("g_tutorial_1_1_2", 3);
+    player.wait(1.5f);
+    shoot("tutorial_1_1_2");
 }
 
 TEST_P(HudLook, ShowsGoalsAndAlerts) {
