@@ -96,8 +96,8 @@ TEST(RealJvm, KeepsPreferencesAcrossRuns) {
 
 TEST(RealJvm, TurnsKeysIntoFingers) {
     EXPECT_EQ(runProbe("keys"),
-              "down 133,125\nmove 253,125\n"                  // right
-              "down 1131,67\n"                                // and 7
+              "down 133,125\nmove 253,125\n"                          // right
+              "down 1131,67\n"                                        // and 7
               "cancel 253,125\ndown 133,125\nmove 217.853,209.853\n"  // and up
               "cancel 217.853,209.853\ndown 133,125\nmove 133,245\n"  // right released
               "cancel 1131,67\ndown 555,67\n"                         // 1 takes over from 7

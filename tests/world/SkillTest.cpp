@@ -256,10 +256,8 @@ TEST_F(Skill, APositionSkillShootsAFanOrDashes) {
 
 TEST_F(Skill, ADashTakesThePictureOfTheSkillThatMadeItAndNoneWithoutOne) {
     tables.effect("eDash", {{"type", "duration"}, {"aim", "rushPosition"}, {"minValue", 1}, {"durationTime", 0.2}});
-    tables.skill("sLunge", {{"changeImage", "attack2"},
-                            {"rangeType", "position"},
-                            {"sureHit", "true"},
-                            {"effects", "eDash"}});
+    tables.skill("sLunge",
+                 {{"changeImage", "attack2"}, {"rangeType", "position"}, {"sureHit", "true"}, {"effects", "eDash"}});
     startDuel();
 
     cast("sLunge");
