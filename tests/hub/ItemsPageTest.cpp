@@ -395,12 +395,30 @@ TEST_F(Reforging, LeavingAsksAndAppliesNothing) {
     for (const char* button : {"button_rect_close.png", "g_yes"}) tap(button);
     EXPECT_FALSE(popup().isVisible());
 
-    for (const char* button : {"g_reforge", "button_ruby.png", "button_rect_close.png"}) tap(button);
-    player.back();
-    player.settle();
     tap("g_reforge");
     EXPECT_FALSE(player.sees("g_reforge_exit_warning"));
     EXPECT_TRUE(popup().getPendingResult().empty());
+    EXPECT_EQ(staff->baseAttributes, before);
+}
+
+TEST_F(Reforging, TheBackKeyAsksAsTheCloseButtonDoesAndMeansNoToTheQuestion) {
+    openReforge(0, 100'000);
+    const StatMap before = staff->baseAttributes;
+
+    tap("button_ruby.png");
+    backAndSettle();
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_TRUE(player.sees("g_reforge_exit_warning"));
+
+    backAndSettle();
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_FALSE(player.sees("g_reforge_exit_warning"));
+    EXPECT_FALSE(popup().isDecided());
+    EXPECT_FALSE(popup().getPendingResult().empty());
+
+    backAndSettle();
+    tap("g_yes");
+    EXPECT_FALSE(popup().isVisible());
     EXPECT_EQ(staff->baseAttributes, before);
 }
 

@@ -40,7 +40,8 @@ class TutorialQueue;
 ///
 /// Every page and popup is built once and lives as long as the hub. A page adds its popups to the hub, hidden, and
 /// opens and closes them through it: while one is open, only the topmost takes input. The back key closes the topmost
-/// with `closePopup`, so a popup that keeps a state of its own resets it in `setAnimateVisible`.
+/// with `closePopup`, so a popup that keeps a state of its own resets it in `setAnimateVisible`; only the free reward
+/// and the reforge popup answer the key themselves, the way their own buttons do.
 class StatusScene : public Layer {
 public:
     static constexpr int sceneTag = 4321;
