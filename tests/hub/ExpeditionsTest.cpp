@@ -116,6 +116,23 @@ TEST_F(Expeditions, ThePartyIsPutTogetherByHandAndDroppedOnLeaving) {
     EXPECT_TRUE(player.reads("(+10%) (0/2)"));
 }
 
+TEST_F(Expeditions, APartyNotSentOffIsLetGoHoweverThePageIsLeft) {
+    prepare();
+    choose("swordsman");
+    ASSERT_EQ(companion("swordsman").expeditionSlot, 0);
+
+    // As the more-games button does, with the page still open.
+    player.show(Scene::create());
+    EXPECT_EQ(companion("swordsman").expeditionSlot, CpHiredMan::noSlot);
+
+    enterHub();
+    openPopup();
+    pressMineButton();
+    EXPECT_FALSE(player.sees("icon_equip_1.png"));
+    drop(icon("swordsman"), place(0));
+    EXPECT_EQ(companion("swordsman").expeditionSlot, 0);
+}
+
 TEST_F(Expeditions, AskBeforeTheyTakeFightersOutOfTheBattleParty) {
     HiredManManager::get().equip(&companion("swordsman"), 0);
     HiredManManager::get().equip(&companion("ranger"), 1);

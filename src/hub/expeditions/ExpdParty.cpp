@@ -76,6 +76,11 @@ void ExpdInvenNode::returnMainScene() {
     for (CpHiredMan* companion : party_) unequip(companion);
 }
 
+void ExpdInvenNode::onExit() {
+    returnMainScene();
+    BaseInvenNode::onExit();
+}
+
 void ExpdInvenNode::checkEquipHired() {
     std::string fighters;
     for (const CpHiredMan* companion : party_) {
