@@ -30,9 +30,12 @@ public:
     /// Starts over as that area, with a fresh synergy. `definition` is null when the tables lack the area.
     void setArea(ExpdArea::Type type);
 
+    // Without a definition, an area needs nobody, takes no time and pays nothing.
+
     /// What the definition asks for, but no more than a party has places.
     int companionsNeeded() const;
     std::int64_t durationSeconds() const;
+    const std::vector<ExpdAreaRewardType>& rewards() const;
     /// Until the party is back; never negative.
     std::int64_t secondsLeft() const;
 
