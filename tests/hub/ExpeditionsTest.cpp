@@ -185,6 +185,20 @@ TEST_F(Expeditions, CountDownAndFinishOnScreen) {
     EXPECT_TRUE(player.sees("main_expd_finish.png"));
 }
 
+TEST_F(Expeditions, AfterTheClockWentBackWaitNoLongerThanTheWholeTrip) {
+    sendSwordsmanAndRanger();
+    passTime(-24 * 3600 + 60);
+    player.frames();
+    EXPECT_TRUE(player.sees("1:05:00"));
+
+    passTime(mine().durationSeconds() - 7);
+    player.frames();
+    EXPECT_TRUE(player.sees("0:00:07"));
+    passTime(7);
+    player.frames();
+    EXPECT_EQ(mine().state, State::finished);
+}
+
 TEST_F(Expeditions, FinishWhileTheGameIsClosedAndPayOneRewardOnce) {
     mine().clearSynergy();
     favour(Expd::expd_female, 100, 2);

@@ -41,7 +41,9 @@ void ExpeditionDesk::toggleExpdRewardLayer() {
 
 void ExpeditionDesk::update() {
     for (CpExpdArea& area : ExpdManager::get().areas()) {
-        if (area.state != State::underWay || area.secondsLeft() > 0) continue;
+        if (area.state != State::underWay) continue;
+        area.followClock();
+        if (area.secondsLeft() > 0) continue;
 
         area.state = State::finished;
         hub_.getHomePanel()->showExpeditionFinished(true);

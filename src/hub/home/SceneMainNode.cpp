@@ -7,7 +7,6 @@
 
 #include "data/text/GlobalString.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Saturate.h"
 #include "engine/input/NotificationCenter.h"
 #include "framework/widgets/RenderMask.h"
@@ -56,7 +55,6 @@ constexpr std::size_t lastGuidedStage = 4;
 constexpr float arrowSeconds = 0.5f;
 constexpr float arrowEasing = 0.5f;
 
-constexpr int freeRewardSeconds = 1800;
 constexpr float freeCaptionSize = 26;
 constexpr float freeCaptionWidthShare = 0.52f;
 constexpr float freeBoxScale = 1.3f;
@@ -204,7 +202,7 @@ void SceneMainNode::setMenusEnabled(bool enabled) {
 }
 
 void SceneMainNode::checkFreeRewarrdTime() {
-    const std::int64_t left = freeRewardTime - clocks::wall();
+    const std::int64_t left = freeRewardSecondsLeft();
     const bool due = left <= 0;
     freeRewardButton_->setEnabled(due);
     freeRewardButton_->setString(due ? localized("g_btn_free") : fmt::format("{:02}:{:02}", left / 60 % 60, left % 60));
@@ -213,7 +211,7 @@ void SceneMainNode::checkFreeRewarrdTime() {
 void SceneMainNode::rewardItem() {
     if (hero().checkInventoryFull()) return toggleFullInvenLayer();
 
-    freeRewardTime = static_cast<std::uint32_t>(clocks::wall() + freeRewardSeconds);
+    startFreeRewardWait();
     checkFreeRewarrdTime();
     toggleFreeRewardItemLayer();
 }

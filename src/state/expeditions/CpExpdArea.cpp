@@ -64,7 +64,15 @@ const std::vector<ExpdAreaRewardType>& CpExpdArea::rewards() const {
 }
 
 std::int64_t CpExpdArea::secondsLeft() const {
-    return std::max<std::int64_t>(finishTime - clocks::wall(), 0);
+    return std::clamp<std::int64_t>(finishTime - clocks::wall(), 0, durationSeconds());
+}
+
+void CpExpdArea::followClock() {
+    if (finishTime - clocks::wall() > durationSeconds()) setFinishTime(clocks::wall() + durationSeconds());
+}
+
+void CpExpdArea::setFinishTime(std::int64_t time) {
+    finishTime = static_cast<std::uint32_t>(std::clamp<std::int64_t>(time, 0, UINT32_MAX));
 }
 
 void CpExpdArea::dispatch(const std::vector<CpHiredMan*>& party) {
@@ -74,8 +82,7 @@ void CpExpdArea::dispatch(const std::vector<CpHiredMan*>& party) {
         HiredManManager::get().unequip(companion);
     }
     state = State::underWay;
-    finishTime =
-        static_cast<std::uint32_t>(std::clamp<std::int64_t>(clocks::wall() + durationSeconds(), 0, UINT32_MAX));
+    setFinishTime(clocks::wall() + durationSeconds());
 }
 
 void CpExpdArea::recall() {
