@@ -80,6 +80,26 @@ TEST_F(Expeditions, ExplainThemselvesOnceAndCloseWithTheBackButton) {
     EXPECT_TRUE(player.sees("g_expd_btn_challenge"));
 }
 
+TEST_F(Expeditions, TheHubBindsEachPanelToItsAreaAndAnswersItsButton) {
+    enterHub();
+    hub->toggleExpdLayer();
+    player.settle();
+    std::vector<CpExpdArea>& areas = ExpdManager::get().areas();
+    const auto& panels = player.findNode<ExpdLayer>()->getPanels();
+    ASSERT_EQ(panels.size(), 3u);
+    for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(panels[i]->getArea(), &areas[i]);
+
+    CpExpdArea& desert = areas[1];
+    hub->setExpdData(&desert, panels[0]);
+    EXPECT_EQ(player.findAll(localized(desert.definition->textId)).size(), 2u);
+    EXPECT_EQ(player.findAll("g_expd_rewardList").size(), 3u) << "filling again replaces what was there";
+
+    hub->selectExpdBtn(panels[0]->getButton());
+    player.settle();
+    EXPECT_EQ(hub->getPanel(), HubPanel::expeditionParty);
+    EXPECT_EQ(player.findAll("hire_lock.png").size(), 2u) << "the desert's party of three";
+}
+
 TEST_F(Expeditions, ThePartyIsPutTogetherByHandAndDroppedOnLeaving) {
     mine().clearSynergy();
     favour(Expd::expd_female, 10, 2);

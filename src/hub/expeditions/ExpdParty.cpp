@@ -7,7 +7,6 @@
 #include "hub/companions/CompanionSprite.h"
 #include "hub/expeditions/ExpdInvenNode.h"
 #include "hub/expeditions/ExpdWarningLayer.h"
-#include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/scene/StatusScene.h"
 #include "platform/QuorvelManager.h"
 #include "state/companions/CpHiredMan.h"
@@ -104,7 +103,7 @@ void ExpdInvenNode::startExpd() {
     countExpeditionForAchievements();
 
     hub_->backStatus();
-    hub_->getExpeditions()->toggleExpdLayer();
+    hub_->toggleExpdLayer();
 }
 
 }  // namespace dusk

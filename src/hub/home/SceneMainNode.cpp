@@ -10,7 +10,6 @@
 #include "engine/core/Saturate.h"
 #include "engine/input/NotificationCenter.h"
 #include "framework/widgets/RenderMask.h"
-#include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/home/HeroStatSheet.h"
 #include "hub/rewards/FreeRewardItemLayer.h"
 #include "hub/scene/StatusScene.h"
@@ -135,7 +134,7 @@ void SceneMainNode::addMapButtons() {
     }
 
     auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false,
-                                     [this] { hub_->getExpeditions()->toggleExpdLayer(); });
+                                     [this] { hub_->toggleExpdLayer(); });
     expeditionMark_ = addSprite(expedition, "main_expd_finish.png", expedition->pointAt(0.1f, 0.7f), 2);
     showExpeditionFinished(ExpdManager::get().checkFinishExpd());
 }
