@@ -124,5 +124,30 @@ TEST_F(Expeditions, OneRewardIsDrawnByItsOdds) {
     EXPECT_NEAR(counts[Kind::gold], 600, 80);
 }
 
+TEST(MisspeltArea, IsReportedAndLeftOutAndTheSlotsStillLoad) {
+    runApp([](Game& game) {
+        game.play(1);
+        playRichGame();
+        game.saves.saveGameDataXML();
+        return "";
+    });
+
+    runApp([](Game& game) {
+        TestTables tables = richTables();
+        tables.raw("ExpdArea", replaced(tables.files().at("ExpdArea.csv"), "minearea", "minaerea"));
+        const LogCapture log;
+        tables.load();
+        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("ExpdArea.csv, row 2, column 1")));
+
+        game.play(1);
+        std::vector<std::string> areas;
+        for (const CpExpdArea& area : ExpdManager::get().areas()) areas.push_back(area.definition->name);
+        EXPECT_THAT(areas, testing::ElementsAre("desertarea"));
+        EXPECT_EQ(ExpdManager::get().findCpExpdArea(ExpdArea::minearea), nullptr);
+        EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
+        return "";
+    });
+}
+
 }  // namespace
 }  // namespace dusk
