@@ -68,6 +68,7 @@ TEST(TableRules, NameThePlaceOfAMistake) {
         {"Pet cat wings=2", "wings"},
         {"set Pet name=cat", "no row yet"},
         {"Pet a,,b", "two commas"},
+        {"Pet ,b", "a comma at its start"},
     };
     const std::string content = files::writablePath("content");
     for (const auto& [statement, message] : cases) {
