@@ -38,8 +38,8 @@ public:
     std::optional<StringVector> split(int column, std::string_view value, char separator, int neededPieces) const;
     std::optional<ValueRange> range(int column, std::string_view value) const;
 
-    /// Logs one line with the file, row and column, problem and value. The row is the line of the file where it begins,
-    /// as an editor counts it from 1, so a quoted cell that spans lines before it counts every one; the column is from 1.
+    /// Logs one line with the file, row and column (both from 1), problem and value. The row is the file's line where
+    /// it begins, so every line of a quoted cell that spans lines before it counts.
     void report(int column, std::string_view problem, std::string_view value) const;
 
 private:
