@@ -34,7 +34,6 @@ TEST_F(Companions, HiringPaysRollsAndSaves) {
 TEST_F(Companions, ARolledOptionIsInForceAndALockedOneIsNot) {
     CpHiredMan& squire = *named("squire");
     squire.applyRoll(squire.reforgeData(1, 1));
-    EXPECT_FLOAT_EQ(squire.stat(Stat::statsHmDoubleStab), 5);
     ASSERT_EQ(squire.skills.size(), 1u);
     EXPECT_EQ(squire.skills[0].rank, 2);
     EXPECT_EQ(squire.stat(Stat::statpHmLifeSpeedUp), 0);
@@ -44,6 +43,11 @@ TEST_F(Companions, ARolledOptionIsInForceAndALockedOneIsNot) {
     squire.applyRoll(squire.reforgeData(1, 1));
     EXPECT_FLOAT_EQ(squire.stat(Stat::statmaxLife), 0.6f);
     EXPECT_EQ(squire.effects.size(), 1u);
+    // Only the attribute option adds its value to an attribute; the skill and the effect keep theirs for the page.
+    EXPECT_FLOAT_EQ(squire.rolledValues.at(Stat::statsHmDoubleStab), 5);
+    EXPECT_EQ(squire.stat(Stat::statsHmDoubleStab), 0);
+    EXPECT_FLOAT_EQ(squire.rolledValues.at(Stat::statpHmLifeSpeedUp), 0.3f);
+    EXPECT_EQ(squire.stat(Stat::statpHmLifeSpeedUp), 0);
     EXPECT_EQ(squire.stat(Stat::level), 50);
     EXPECT_EQ(squire.stat(Stat::startRegenTime), 5);
 }
