@@ -46,6 +46,13 @@ SANITIZER_HOOK __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
+/// The runtime's guess at where a loaded library's thread-local block starts reads a header that this C library does
+/// not write, and now and then hands the leak check a wild range whose scan kills it after every test has passed. The
+/// blocks are heap memory that the thread's own records point to, so the leak check still follows them without it.
+SANITIZER_HOOK __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 SANITIZER_HOOK __lsan_default_options() {
     return "print_suppressions=0";
 }
