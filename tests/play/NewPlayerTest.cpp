@@ -121,20 +121,27 @@ public:
     /// Waits until the screen shows `look`, reading every explanation that comes meanwhile to its end.
     bool waitFor(const Look& look) const {
         for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
-            if (shows(look)) return true;
-            if (shows(explanation)) click(explanationOk);
+            if (shows(explanation)) {
+                click(explanationOk);
+            } else if (shows(look)) {
+                return true;
+            }
             pause(0.3f);
         }
         return false;
     }
 
-    /// Clicks a button again if the screen that it leads to does not come, as when the click came too early.
+    /// Clicks a button again if the screen that it leads to does not come, as when the click came too early. An
+    /// explanation that the screen opens with is read to its end first: it leaves the screen's own spot uncovered.
     bool open(Vec2 button, const Look& look) const {
         for (int attempt = 0; attempt < 5; ++attempt) {
             click(button);
             for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
-                if (shows(look)) return true;
-                if (shows(explanation)) click(explanationOk);
+                if (shows(explanation)) {
+                    click(explanationOk);
+                } else if (shows(look)) {
+                    return true;
+                }
                 pause(0.3f);
             }
         }
