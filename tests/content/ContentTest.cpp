@@ -25,6 +25,8 @@
 #include "data/text/GlobalString.h"
 #include "engine/files/Files.h"
 #include "engine/files/Plist.h"
+#include "state/Reforge.h"
+#include "state/save/OlderRolls.h"
 #include "support/LogCapture.h"
 
 namespace dusk {
@@ -284,6 +286,25 @@ TEST_F(Content, CompanionsAndExpeditionsFindTheirPicturesAndTexts) {
         EXPECT_GE(std::ssize(trait.companions), trait.requiredCount) << word;
     }
     for (const auto& [name, area] : HiredExpdArea::allHiredExpdAreaMap) needText(area.textId);
+}
+
+TEST_F(Content, ACompanionFromAnOlderSaveKeepsTheCoolDownThatItRolled) {
+    const HiredMan& swordsman = *HiredMan::getHiredMan("swordsman");
+    constexpr Stat::Att oldLine = Stat::statsHmSkeletonBashShort;
+    // The special cools down for 16 s; the recharge line rolls between 0.05 and 1.3.
+    const struct {
+        float coolDown;
+        float recharge;
+    } cases[] = {{8, 1}, {10, 0.6f}, {16, 0.05f}, {5, 1.3f}, {lockedRoll, lockedRoll}};
+    for (const auto& [coolDown, recharge] : cases) {
+        StatMap roll{{Stat::statmaxLife, 0.3f}, {oldLine, coolDown}};
+        carryOverRolledCoolDown(swordsman, roll);
+        EXPECT_EQ(roll, (StatMap{{Stat::statmaxLife, 0.3f}, {Stat::coolHaste, recharge}})) << coolDown;
+    }
+
+    StatMap newer{{Stat::coolHaste, 0.4f}, {oldLine, 8}};
+    carryOverRolledCoolDown(swordsman, newer);
+    EXPECT_EQ(newer, (StatMap{{Stat::coolHaste, 0.4f}, {oldLine, 8}}));
 }
 
 TEST_F(Content, UsesEveryKindOfSkillShieldAndControl) {

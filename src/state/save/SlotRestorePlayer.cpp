@@ -12,6 +12,7 @@
 #include "state/Reforge.h"
 #include "state/companions/HiredManManager.h"
 #include "state/items/ExItem.h"
+#include "state/save/OlderRolls.h"
 #include "state/save/SlotFormat.h"
 #include "state/save/SlotKeys.h"
 #include "state/talents/TalentTree.h"
@@ -120,7 +121,9 @@ void restoreCompanion(const PlistDict& entry) {
     companion->calcLevelChange(entry[slotKey::level].asInt(), amountOf(entry[slotKey::exp]));
     if (const int slot = entry[slotKey::equippedIndex].asInt(); slot >= 0) manager.equip(companion, slot);
     companion->onExpedition = entry[slotKey::onExpedition].asBool();
-    companion->applyRoll(readStats(entry[slotKey::rolledValues]));
+    StatMap roll = readStats(entry[slotKey::rolledValues]);
+    carryOverRolledCoolDown(*companion->definition, roll);
+    companion->applyRoll(std::move(roll));
 }
 
 void restoreTalent(const PlistDict& entry) {
