@@ -83,10 +83,11 @@ TEST_F(ObjectStore, AnObjectWithoutAnAnimationWaitsAndTellsItsObserversWhenItGoe
 }
 
 TEST(ObjectGridCells, CoverTheFieldAndTakeWhatLiesOutside) {
-    EXPECT_EQ(ObjectGrid::cellAt(63.35f, 59, 29), (GridCell{0, 0, 0}));
-    EXPECT_EQ(ObjectGrid::cellAt(63.37f, 61, 31), (GridCell{1, 1, 1}));
-    EXPECT_EQ(ObjectGrid::cellAt(1e30f, 9000, 150), (GridCell{81, 11, 4}));
-    EXPECT_EQ(ObjectGrid::cellAt(-500, -500, NAN), (GridCell{0, 0, 0}));
+    const ObjectGrid grid;
+    EXPECT_EQ(grid.cellAt(63.35f, 59, 29), (GridCell{0, 0, 0}));
+    EXPECT_EQ(grid.cellAt(63.37f, 61, 31), (GridCell{1, 1, 1}));
+    EXPECT_EQ(grid.cellAt(1e30f, 9000, 150), (GridCell{81, 11, 4}));
+    EXPECT_EQ(grid.cellAt(-500, -500, NAN), (GridCell{0, 0, 0}));
 }
 
 TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
@@ -106,8 +107,9 @@ TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
 
     std::vector<std::array<int, 4>> visited;
     world.grid.visitRings(center, 15, [&](int ring, const auto& occupants) {
-        for (const GameObject* object : occupants) {
-            visited.push_back({ring, object->gridCell.x, object->gridCell.y, object->gridCell.z});
+        for (const GridEntry& entry : occupants) {
+            const GridCell cell = entry.object->gridCell;
+            visited.push_back({ring, cell.x, cell.y, cell.z});
         }
         return true;
     });

@@ -18,7 +18,10 @@ constexpr int productiveCells = 2;
 class FoeFilter {
 public:
     FoeFilter(const GameObject& seeker, const GameObject* hero)
-        : seeker_(seeker), team_(seeker.stat(Stat::team)), fightsEveryone_(seeker.isFrenzied()) {
+        : seeker_(seeker),
+          team_(seeker.stat(Stat::team)),
+          fightsEveryone_(seeker.isFrenzied()),
+          seesHidden_(seeker.stat(Stat::canSeeHide) != 0) {
         if (seeker.aiType() == AIType::heroOnly && hero && !hero->isDead()) onlyType_ = GameObjectType::hero;
         if (seeker.aiType() == AIType::buildingOnly) onlyType_ = GameObjectType::building;
     }
@@ -29,15 +32,31 @@ public:
         return seeker_.canNotice(other);
     }
 
+    /// The same test, on what the grid keeps of an object.
+    bool accepts(const GridEntry& other) const {
+        if (fightsEveryone_ ? other.object == &seeker_ : other.team == team_) return false;
+        if (other.state == dead || other.state == finished) return false;
+        if (onlyType_ && apparentType(other) != onlyType_) return false;
+        return !other.unnoticed && (!other.hidden || seesHidden_);
+    }
+
 private:
+    static constexpr auto dead = static_cast<float>(GameObjectState::dead);
+    static constexpr auto finished = static_cast<float>(GameObjectState::finished);
+
+    static GameObjectType::Type apparentType(const GridEntry& other) {
+        return other.type == GameObjectType::illusion ? other.object->apparentType() : other.type;
+    }
+
     const GameObject& seeker_;
     float team_;
     bool fightsEveryone_;
+    bool seesHidden_;
     GameObjectType::Type onlyType_{};
 };
 
-bool canReachHeight(GameObject& seeker, const GameObject& other) {
-    const float gap = std::abs(seeker.stat(Stat::fly) - other.stat(Stat::fly));
+bool canReachHeight(GameObject& seeker, float otherFly) {
+    const float gap = std::abs(seeker.stat(Stat::fly) - otherFly);
     return gap == 0 || gap <= seeker.getMaxSkillRange();
 }
 
@@ -61,7 +80,7 @@ void World::getDistanceObjectVectorWithIdx(GameObject* seeker, float range, std:
         for (auto& [id, other] : objects) {
             if (other.isProjectile() || !filter.accepts(other)) continue;
             const bool bothFly = seeker->stat(Stat::fly) != 0 && other.stat(Stat::fly) != 0;
-            if (!bothFly || canReachHeight(*seeker, other)) out.push_back({0, &other});
+            if (!bothFly || canReachHeight(*seeker, other.stat(Stat::fly))) out.push_back({0, &other});
         }
         return;
     }
@@ -69,8 +88,8 @@ void World::getDistanceObjectVectorWithIdx(GameObject* seeker, float range, std:
     int productive = 0;
     grid.visitRings(seeker->gridCell, ObjectGrid::ringsWithin(range) + 1, [&](int ring, const auto& occupants) {
         const std::size_t before = out.size();
-        for (GameObject* other : occupants) {
-            if (filter.accepts(*other) && canReachHeight(*seeker, *other)) out.push_back({ring, other});
+        for (const GridEntry& other : occupants) {
+            if (filter.accepts(other) && canReachHeight(*seeker, other.fly)) out.push_back({ring, other.object});
         }
         if (out.size() > before) ++productive;
         return productive < productiveCells;

@@ -101,10 +101,14 @@ std::vector<GameObject*> SkillSearch::getSkillObjectVectorWithIdx(const Area& ar
     const int layerRings = std::min(ObjectGrid::ringsWithin(2 * area.reach), ObjectGrid::layers - 1);
     const int rings = std::max(ObjectGrid::ringsWithin(area.reach), layerRings);
 
+    // What the grid keeps of each object is enough to leave out those beyond the reach.
     std::vector<GameObject*> found;
-    const GridCell cell = ObjectGrid::cellAt(area.origin.x, area.origin.y, area.origin.z);
-    World::get()->grid.visitRings(cell, rings, [&found](int, const auto& occupants) {
-        found.insert(found.end(), occupants.begin(), occupants.end());
+    const ObjectGrid& grid = World::get()->grid;
+    const float reachSquared = area.reach * area.reach;
+    grid.visitRings(grid.cellAt(area.origin.x, area.origin.y, area.origin.z), rings, [&](int, const auto& occupants) {
+        for (const GridEntry& entry : occupants) {
+            if (squaredDistance(area.origin, entry.position) <= reachSquared) found.push_back(entry.object);
+        }
         return true;
     });
     return found;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/words/ObjectWords.h"
+#include "world/space/FieldPoint.h"
+
+namespace dusk {
+
+class GameObject;
+
+/// What the searches read of every object that they pass over, kept beside it in its grid cell so that they touch
+/// the object itself only for those that come near enough. The object keeps it up to date as these stats change.
+struct GridEntry {
+    GameObject* object = nullptr;
+    FieldPoint position;
+    float size = 0;
+    float team = 0;
+    float state = 0;
+    float fly = 0;
+    int id = 0;
+    GameObjectType::Type type{};
+    bool unnoticed = false;  ///< Asleep or frozen, which hides it from every search.
+    bool hidden = false;     ///< Seen only by those who see hidden objects.
+};
+
+}  // namespace dusk
