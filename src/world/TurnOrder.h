@@ -18,12 +18,13 @@ public:
     /// Gives an id's new object its turns from the next one on.
     void join(int id, GameObject& object);
     void leave(int id);
-    /// Keeps the id out of the order until the first step at or after `due`.
+    /// Keeps the id out of the order until the first step at or after `due`. Its object must not leave before then,
+    /// unless the rests are forgotten: a rest that outlives its object may wake the id's next object early.
     void rest(int id, float due);
     /// Brings back every id whose rest ends by `now`.
     void wake(float now);
     /// Forgets every rest; for when all the resting objects have been erased.
-    void forgetRests();
+    void forgetRests() { rests_.clear(); }
 
     /// The first id at or after `from` that takes its turn; `none` when there is none. An id that joins during a walk
     /// is found if it lies ahead.
@@ -54,10 +55,7 @@ private:
 
     std::vector<GameObject*> objects_;
     std::vector<std::uint64_t> taking_;  ///< One bit for each id.
-    std::vector<float> restsUntil_;      ///< By id; `awake` when it has no rest pending.
     std::vector<Rest> rests_;            ///< A heap with the earliest end on top.
-
-    static constexpr float awake = -1;
 };
 
 }  // namespace dusk

@@ -9,6 +9,7 @@
 #include "RandomTables.h"
 #include "engine/core/Random.h"
 #include "support/BattleTest.h"
+#include "support/GridListing.h"
 
 namespace dusk {
 namespace {
@@ -83,21 +84,7 @@ protected:
     bool isInItsCell(const GameObject& object) {
         if (object.isProjectile()) return true;
         const auto [x, y, z] = object.position();
-        const auto& occupants = world.grid.at(world.grid.cellAt(x, y, z));
-        const auto isIt = [&object](const GridEntry& entry) { return entry.object == &object; };
-        const auto entry = std::find_if(occupants.begin(), occupants.end(), isIt);
-        return std::isfinite(x + y + z) && std::count_if(occupants.begin(), occupants.end(), isIt) == 1 &&
-               showsAsItIs(*entry, object);
-    }
-
-    /// What the searches read in the grid is what the object would tell them.
-    static bool showsAsItIs(const GridEntry& entry, const GameObject& object) {
-        const FieldPoint position = object.position();
-        return entry.position.x == position.x && entry.position.y == position.y && entry.position.z == position.z &&
-               entry.size == object.stat(Stat::size) && entry.team == object.stat(Stat::team) &&
-               entry.state == object.stat(Stat::state) && entry.fly == object.stat(Stat::fly) &&
-               entry.id == object.id && entry.type == object.type &&
-               entry.unnoticed == object.hasAny({Stat::sleep, Stat::freeze}) && entry.hidden == object.has(Stat::hide);
+        return std::isfinite(x + y + z) && isListedAsItIs(world, object);
     }
 
     bool gridIsConsistent(const std::map<const GameObject*, int>& known) {

@@ -81,6 +81,17 @@ TEST_F(TargetSearching, FindsObjectsBeyondTheGrid) {
     EXPECT_THAT(reached(seeker, "sHit"), ElementsAre(&near));
 }
 
+TEST_F(TargetSearching, TheFarEndOfALongStageHasCellsOfItsOwn) {
+    tables.stage(1, "length=4000");
+    start();
+    GameObject& seeker = place("dummy", 0, 8000, 400);
+    GameObject& near = place("dummy", 1, 8100, 470);
+    // Far out of sight, but in cells that the search would reach first if they were piled into the seeker's column.
+    place("dummy", 1, 5400, 400);
+    place("dummy", 1, 5400, 340);
+    EXPECT_EQ(foeOf(seeker), &near);
+}
+
 TEST_F(TargetSearching, SkillsOrderAndLimitTheirTargets) {
     tables.skill("sNearest", "targetNum=2");
     tables.skill("sFarthest", "targetNum=2, searches=distance:descending");

@@ -29,7 +29,6 @@ GridEntry entryOf(GameObject& object) {
             .team = object.stat(Stat::team),
             .state = object.stat(Stat::state),
             .fly = object.stat(Stat::fly),
-            .id = object.id,
             .type = object.type,
             .unnoticed = object.hasAny({Stat::sleep, Stat::freeze}),
             .hidden = object.has(Stat::hide)};
@@ -58,7 +57,7 @@ void ObjectGrid::resize(int count) {
 
 void ObjectGrid::insert(GameObject& object, GridCell cell) {
     Occupants& occupants = occupantsOf(cell);
-    const auto comesAfter = [&object](const GridEntry& other) { return other.id > object.id; };
+    const auto comesAfter = [&object](const GridEntry& other) { return other.object->id > object.id; };
     occupants.insert(std::find_if(occupants.begin(), occupants.end(), comesAfter), entryOf(object));
     occupied_[cell.x] |= Mask{1} << placeInColumn(cell);
 }
