@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <forward_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -244,7 +245,7 @@ public:
     void registerObserver(ObjectObserver::Type kind, ObjectObserver* observer);
     void removeObserver(ObjectObserver::Type kind, ObjectObserver* observer);
     void sendObserverMessage(ObjectObserver::Type kind, int message);
-    bool hasObserver(ObjectObserver::Type kind) const { return observerCounts_[kind] > 0; }
+    bool hasObserver(ObjectObserver::Type kind) const { return !observers_[kind].empty(); }
 
     // The hero's belongings. An operation on an item that is null or not his is refused.
 
@@ -364,11 +365,6 @@ public:
 private:
     friend class World;
 
-    struct Registration {
-        ObjectObserver::Type kind;
-        ObjectObserver* observer;
-        bool operator==(const Registration&) const = default;
-    };
     struct RunningSkill {
         Link<ExBaseSkill> skill;  ///< Null for a gap.
         int triggerDepth;
@@ -463,8 +459,8 @@ private:
 
     void addCostumeEffect(const CostumeItem& costume);
 
-    std::vector<Registration> observers_;
-    std::array<int, ObjectObserver::typeCount> observerCounts_{};  ///< Saves each step a look into `observers_`.
+    /// In order of registration. Singly linked, since every object carries one for each type and most stay empty.
+    std::array<std::forward_list<ObjectObserver*>, ObjectObserver::typeCount> observers_;
     std::vector<RunningSkill> runningSkills_;
     std::map<ObjectCondition::Type, ConditionSkills> conditionSkills_;
     std::map<int, float> globalCoolEnds_;  ///< By group.

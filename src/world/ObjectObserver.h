@@ -13,7 +13,8 @@ public:
         skills = 1,  ///< The hero's skills have been rebuilt.
         image = 2,  ///< The message is the `ChangeImageType` to play. An object stands still until it has one of these.
     };
-    static constexpr int typeCount = 3;
+    /// Every object keeps a list for each type up to 3, though nothing sends messages of type 3 yet.
+    static constexpr int typeCount = 4;
 
     virtual ~ObjectObserver() = default;
     virtual void receiveMessage(Type type, GameObject* object, int message) = 0;

@@ -71,7 +71,8 @@ TEST_F(HudControls, AFixedPadTakesOnlyTouchesNearItAndIgnoresFarMoves) {
     EXPECT_NEAR(knob().distanceTo(padCenter + Vec2::fromAngle(2) * 44), 0, 0.01f);
 }
 
-// The points are those of KeyMap.java, which also ends its touches by cancelling them.
+// The points are those of KeyMap.java, which also ends its touches by cancelling them. It presses a fixed pad at its
+// centre, wherever the options and the pause menu have put it.
 TEST_F(HudControls, TheDesktopKeysLandOnEveryKindOfPadAndOnEveryButton) {
     const char* spells[] = {"sDarkBolt",  "sAoeKnockback", "sBloodCurse", "sFeedBlood",
                             "sDarkBlast", "sGrudge",       "sHide"};
@@ -80,18 +81,36 @@ TEST_F(HudControls, TheDesktopKeysLandOnEveryKindOfPadAndOnEveryButton) {
 
     for (const bool fixed : {false, true}) {
         for (const int shifted : {0, 1}) {
-            SCOPED_TRACE(fmt::format("fixed {}, shifted {}", fixed, shifted));
-            WyStandardUserDefaults::setBoolForKey("controllerType", fixed);
-            WyStandardUserDefaults::setIntegerForKey("padPosType", shifted);
-            enterQuietly();
-            const Vec2 down{shifted ? 175 : 133, 125};
-            for (const float angle : {0.0f, pi / 2, -3 * pi / 4}) {
-                player.press(down, 1);
-                player.moveTo(down + Vec2::fromAngle(angle) * 120, 1);
-                EXPECT_TRUE(hero().padActive);
-                EXPECT_NEAR(hero().padAngle, angle, 0.1f);
-                player.cancel(1);
-                EXPECT_FALSE(hero().padActive);
+            for (const bool placedAnew : {false, true}) {
+                SCOPED_TRACE(fmt::format("fixed {}, shifted {}, placed anew {}", fixed, shifted, placedAnew));
+                WyStandardUserDefaults::setBoolForKey("controllerType", fixed);
+                WyStandardUserDefaults::setIntegerForKey("padPosType", shifted);
+                enterQuietly();
+                if (placedAnew) {
+                    tapAndSettle("button_pause.png");
+                    player.tap(player.findAll("radio_button.png").front()->getWorldBoundingBox().center());
+                    backAndSettle();
+                    ASSERT_EQ(world.state, WorldState::playing);
+                }
+                const float shift = shifted ? (placedAnew ? 52.8f : 31.68f) : 0;
+                const Vec2 down{133 + shift, 125};
+                for (const float angle : {0.0f, pi / 2, -pi / 2, -3 * pi / 4}) {
+                    SCOPED_TRACE(angle);
+                    const float startX = hero().stat(Stat::x);
+                    player.press(down, 1);
+                    player.moveTo(down + Vec2::fromAngle(angle) * 120, 1);
+                    EXPECT_TRUE(hero().padActive);
+                    EXPECT_NEAR(hero().padAngle, angle, 0.01f);
+                    if (angle == pi / 2) {
+                        // Straight up the field, neither turned back nor on guard.
+                        player.wait(0.5f);
+                        EXPECT_NEAR(hero().stat(Stat::x), startX, 0.01f);
+                        EXPECT_EQ(hero().facing, Facing::right);
+                        EXPECT_FALSE(hero().defendPressed);
+                    }
+                    player.cancel(1);
+                    EXPECT_FALSE(hero().padActive);
+                }
             }
         }
     }

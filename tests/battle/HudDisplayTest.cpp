@@ -41,6 +41,7 @@ TEST(HudGauges, FillByTheirShareAndAreEmptyWithoutAMaximum) {
     EXPECT_EQ(darkEnergyFill(500, 500), 1);
     EXPECT_EQ(darkEnergyFill(520, 900), 1);
     EXPECT_EQ(darkEnergyFill(20, 20), 0);
+    EXPECT_EQ(darkEnergyFill(-5, 500), 0);
 }
 
 TEST_F(HudDisplay, GaugesAreDrawnAtTheirFillAlsoAfterAReturnFromTheBackground) {
@@ -153,10 +154,25 @@ TEST_F(HudDisplay, AHintThatThePlayerHasOvertakenDoesNotStayForEver) {
     player.wait(10);
     EXPECT_FALSE(player.sees("tutoBg.png") || player.sees("icon_glow.png"));
 
+    // Overtaken before it came, it does not come at all.
     enterQuietly(3);
     gainDarkEnergy(1);
-    player.wait(10);
-    EXPECT_FALSE(player.sees("tutoBg.png"));
+    EXPECT_FALSE(player.waitUntil([&] { return player.sees("tutoBg.png"); }, 10));
+}
+
+TEST_F(HudDisplay, TheFirstStagePointsAtItsFoeAndLeavesTheKillCountSteady) {
+    enterQuietly(1);
+    const std::string kills =
+        fmt::format("{}: 0/{}", localized("g_targetKillNum"), world.currentStage.stage->killCount);
+    player.wait(3);
+    gainDarkEnergy(3);
+    player.waitFor("g_tutorial_1_1_2", 3);
+    for (int frame = 0; frame < 300; ++frame) {
+        const Node* label = player.find(kills);
+        ASSERT_TRUE(label) << frame;
+        ASSERT_EQ(label->getDisplayedOpacity(), 255) << frame;
+        player.frames();
+    }
 }
 
 TEST_F(HudDisplay, LaterStagesGiveTheirHintsInTurn) {
@@ -226,6 +242,14 @@ TEST_P(HudLook, ShowsHints) {
         player.wait(1);
         shoot(hint + 2);
     }
+
+    // The hint that points at the kill count, halfway through the twinkle of the label above it.
+    enterQuietly(1);
+    player.wait(3);
+    gainDarkEnergy(3);
+    player.waitFor("g_tutorial_1_1_2", 3);
+    player.wait(1.5f);
+    shoot("tutorial_1_1_2");
 }
 
 TEST_P(HudLook, ShowsGoalsAndAlerts) {

@@ -50,10 +50,12 @@ TEST(Csv, PadsRowsToTheHeaderAndSkipsMalformedOnesWithTheirPlace) {
 
     read("a,b,c\n1\n\n4,5,6,7\n8,\"9,10\n11");
     read("a,b\n1,2\n1,2,3");
+    read("a,b,c\n\"x\n\ny\",2,3\n7,\"8");
 
-    EXPECT_THAT(rows, ElementsAre(Texts{"1", ""}, Texts{"4", "6"}, Texts{"1", "3"}));
+    EXPECT_THAT(rows, ElementsAre(Texts{"1", ""}, Texts{"4", "6"}, Texts{"1", "3"}, Texts{"x\n\ny", "3"}));
     EXPECT_THAT(log.lines(), ElementsAre(R"(T.csv, row 5, column 2: the quote is never closed: "9,10")",
-                                         R"(T.csv, row 2, column 3: the cell is missing: "1,2")"));
+                                         R"(T.csv, row 2, column 3: the cell is missing: "1,2")",
+                                         R"(T.csv, row 5, column 2: the quote is never closed: "8")"));
 }
 
 TEST(Csv, ReadsTheNumberThatACellBeginsWith) {

@@ -51,9 +51,11 @@ struct Mistake {
     TestTables::Cells cells;
     TestTables::Texts tail;
     std::string message;
+    std::string key = "7";
 };
 
-/// Loads each mistake in a row keyed "7" of otherwise sound tables, and expects its message and no other.
+/// Loads each mistake in a row keyed "7", or by its own key, of otherwise sound tables, and expects its message and no
+/// other.
 void expectMessages(const std::vector<Mistake>& mistakes, LogCapture& log) {
     for (const Mistake& mistake : mistakes) {
         log.clear();
@@ -61,7 +63,7 @@ void expectMessages(const std::vector<Mistake>& mistakes, LogCapture& log) {
             .object("wolf")
             .effect("eBite")
             .skill("sBite")
-            .row(mistake.table, "7", mistake.cells, mistake.tail)
+            .row(mistake.table, mistake.key, mistake.cells, mistake.tail)
             .load();
         EXPECT_THAT(log.lines(), ElementsAre(HasSubstr(mistake.message)));
     }
@@ -123,7 +125,8 @@ TEST_F(Reader, PointsAtEveryMalformedCell) {
             {"ItemReference", {{"haste", 5}}, {}, "column 17: expected a range, min~max: \"5\""},
             {"HiredExpd", {}, {"O", "O"}, "HiredExpd.csv, row 2, column 5"},
             {"HiredManReforge", {{"object", "wolf"}, {"option2", "s:damage:5"}}, {}, "column 11"},
-            {"ExpdArea", {{"gold", "5|50"}}, {}, "ExpdArea.csv, row 2, column 6"},
+            {"ExpdArea", {{"gold", "5|50"}}, {}, "ExpdArea.csv, row 2, column 6", "minearea"},
+            {"ExpdArea", {}, {}, "ExpdArea.csv, row 2, column 1: there is no such area: \"7\""},
             {"CostumeEffect", {{"bonusCount", 2000000000}}, {"eBite"}, "CostumeEffect.csv, row 2, column 2"},
             {"BaseObject", {{"sounds", "dead"}}, {}, "BaseObject.csv, row 3, column 8"},
             {"SkillEffect", {{"aim", "objectCondition"}, {"children", "lifeRateBelow:eBite:me"}}, {}, "column 15"},

@@ -39,8 +39,13 @@ TEST(ZoAudioEngine, DropsEffectsWhileMutedOrTooSoonAfterTheLastOnePlayed) {
     EXPECT_EQ(audio.playEffect("early.ogg"), Audio::noSound);
     clocks::advance(0.01);
     audio.playEffect("second.ogg");
+    // Only one within the gap is dropped: one on its end plays.
+    for (const char* effect : {"onTheGap.ogg", "onTheNextGap.ogg"}) {
+        clocks::advance(0.025);
+        audio.playEffect(effect);
+    }
 
-    EXPECT_THAT(heard.effects, testing::ElementsAre("first.ogg", "second.ogg"));
+    EXPECT_THAT(heard.effects, testing::ElementsAre("first.ogg", "second.ogg", "onTheGap.ogg", "onTheNextGap.ogg"));
 }
 
 }  // namespace

@@ -45,10 +45,13 @@ TEST(Preferences, BelongToTheCurrentSlotHoweverLongTheKey) {
 }
 
 TEST(Preferences, ReadAsZeroAndSayWhyWhenJavaCannotBeReached) {
+    // Every failed lookup says why, not only the first.
     const auto expectFailure = [](std::string_view line) {
-        LogCapture log;
-        EXPECT_EQ(ZoUserDefault::sharedUserDefault()->getIntegerForKey("firstEntry", 5), 0) << line;
-        EXPECT_TRUE(log.contains(line)) << line;
+        for (int lookup = 1; lookup <= 2; ++lookup) {
+            LogCapture log;
+            EXPECT_EQ(ZoUserDefault::sharedUserDefault()->getIntegerForKey("firstEntry", 5), 0) << line;
+            EXPECT_TRUE(log.contains(line)) << line << ", lookup " << lookup;
+        }
     };
     expectFailure("Java VM is missing");
     {

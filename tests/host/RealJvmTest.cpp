@@ -96,13 +96,18 @@ TEST(RealJvm, KeepsPreferencesAcrossRuns) {
 
 TEST(RealJvm, TurnsKeysIntoFingers) {
     EXPECT_EQ(runProbe("keys"),
-              "down 133,125\nmove 253,125\n"                  // right
-              "down 1131,67\n"                                // and 7
-              "cancel 253,125\ndown 133,125\nmove 218,210\n"  // and up
-              "cancel 218,210\ndown 133,125\nmove 133,245\n"  // right released
-              "cancel 1131,67\ndown 555,67\n"                 // 1 takes over from 7
-              "cancel 555,67\ndown 1131,67\n"                 // and hands back
-              "cancel 1131,67\ncancel 133,245\n");
+              "down 133,125\nmove 253,125\n"                          // right
+              "down 1131,67\n"                                        // and 7
+              "cancel 253,125\ndown 133,125\nmove 217.853,209.853\n"  // and up
+              "cancel 217.853,209.853\ndown 133,125\nmove 133,245\n"  // right released
+              "cancel 1131,67\ndown 555,67\n"                         // 1 takes over from 7
+              "cancel 555,67\ndown 1131,67\n"                         // and hands back
+              "cancel 1131,67\ncancel 133,245\n"
+              // A pad moved inwards stands where the pause menu has placed it, or the battle at its start.
+              "down 185.8,125\nmove 185.8,245\ncancel 185.8,245\n"
+              "sandbox: scene entered 1\n"
+              "down 164.68,125\nmove 164.68,5\ncancel 164.68,5\n"
+              "down 185.8,125\nmove 185.8,245\ncancel 185.8,245\n");
 }
 
 }  // namespace

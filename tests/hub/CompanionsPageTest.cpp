@@ -175,10 +175,10 @@ TEST_F(CompanionsPage, ReforgesWhatTheHeroHasReached) {
     EXPECT_FALSE(rolledValue(kept, options[4].attribute));
 }
 
-TEST_F(CompanionsPage, AShorterCoolDownCountsAsBetter) {
+TEST_F(CompanionsPage, AFasterRechargeCountsAsBetter) {
     hireCompanions(1);
     StatMap values = companion("swordsman").reforgeData(1, 1);
-    values[companion("swordsman").definition->reforgeOptions[2].attribute] = 99;
+    values[companion("swordsman").definition->reforgeOptions[2].attribute] = 0;
     companion("swordsman").applyRoll(values);
     setCash(1000);
     open();

@@ -80,6 +80,26 @@ TEST_F(Expeditions, ExplainThemselvesOnceAndCloseWithTheBackButton) {
     EXPECT_TRUE(player.sees("g_expd_btn_challenge"));
 }
 
+TEST_F(Expeditions, TheHubBindsEachPanelToItsAreaAndAnswersItsButton) {
+    enterHub();
+    hub->toggleExpdLayer();
+    player.settle();
+    std::vector<CpExpdArea>& areas = ExpdManager::get().areas();
+    const auto& panels = player.findNode<ExpdLayer>()->getPanels();
+    ASSERT_EQ(panels.size(), 3u);
+    for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(panels[i]->getArea(), &areas[i]);
+
+    CpExpdArea& desert = areas[1];
+    hub->setExpdData(&desert, panels[0]);
+    EXPECT_EQ(player.findAll(localized(desert.definition->textId)).size(), 2u);
+    EXPECT_EQ(player.findAll("g_expd_rewardList").size(), 3u) << "filling again replaces what was there";
+
+    hub->selectExpdBtn(panels[0]->getButton());
+    player.settle();
+    EXPECT_EQ(hub->getPanel(), HubPanel::expeditionParty);
+    EXPECT_EQ(player.findAll("hire_lock.png").size(), 2u) << "the desert's party of three";
+}
+
 TEST_F(Expeditions, ThePartyIsPutTogetherByHandAndDroppedOnLeaving) {
     mine().clearSynergy();
     favour(Expd::expd_female, 10, 2);
@@ -114,6 +134,23 @@ TEST_F(Expeditions, ThePartyIsPutTogetherByHandAndDroppedOnLeaving) {
     openPopup();
     pressMineButton();
     EXPECT_TRUE(player.reads("(+10%) (0/2)"));
+}
+
+TEST_F(Expeditions, APartyNotSentOffIsLetGoHoweverThePageIsLeft) {
+    prepare();
+    choose("swordsman");
+    ASSERT_EQ(companion("swordsman").expeditionSlot, 0);
+
+    // As the more-games button does, with the page still open.
+    player.show(Scene::create());
+    EXPECT_EQ(companion("swordsman").expeditionSlot, CpHiredMan::noSlot);
+
+    enterHub();
+    openPopup();
+    pressMineButton();
+    EXPECT_FALSE(player.sees("icon_equip_1.png"));
+    drop(icon("swordsman"), place(0));
+    EXPECT_EQ(companion("swordsman").expeditionSlot, 0);
 }
 
 TEST_F(Expeditions, AskBeforeTheyTakeFightersOutOfTheBattleParty) {
@@ -166,6 +203,20 @@ TEST_F(Expeditions, CountDownAndFinishOnScreen) {
     player.frames();
     EXPECT_TRUE(player.sees("g_expd_take_reward"));
     EXPECT_TRUE(player.sees("main_expd_finish.png"));
+}
+
+TEST_F(Expeditions, AfterTheClockWentBackWaitNoLongerThanTheWholeTrip) {
+    sendSwordsmanAndRanger();
+    passTime(-24 * 3600 + 60);
+    player.frames();
+    EXPECT_TRUE(player.sees("1:05:00"));
+
+    passTime(mine().durationSeconds() - 7);
+    player.frames();
+    EXPECT_TRUE(player.sees("0:00:07"));
+    passTime(7);
+    player.frames();
+    EXPECT_EQ(mine().state, State::finished);
 }
 
 TEST_F(Expeditions, FinishWhileTheGameIsClosedAndPayOneRewardOnce) {

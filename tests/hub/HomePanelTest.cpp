@@ -96,6 +96,22 @@ TEST_F(HomePanel, TheFreeRewardCountsDownHalfAnHour) {
     EXPECT_TRUE(player.sees("g_btn_free"));
 }
 
+TEST_F(HomePanel, AfterTheClockWentBackTheFreeRewardWaitsNoLongerThanHalfAnHour) {
+    enterHub();
+    tapAndSettle("g_btn_free");
+    backAndSettle();
+    clocks::setWall(clocks::wall() - 5000);
+    player.frames();
+    EXPECT_TRUE(player.sees("30:00"));
+
+    clocks::setWall(clocks::wall() + freeRewardWait - 1);
+    player.frames();
+    EXPECT_TRUE(player.sees("00:01"));
+    clocks::setWall(clocks::wall() + 1);
+    player.frames();
+    EXPECT_TRUE(player.sees("g_btn_free"));
+}
+
 TEST_F(HomePanel, AFullBagKeepsTheFreeRewardWaiting) {
     hubGame::fillBag(Inventory::cellCount);
     enterHub();

@@ -119,7 +119,6 @@ TEST_F(ItemsPage, RefusedDropsLeaveNoTrace) {
     drag(staff, wornPlace(Slot::head));
     drag(staff, cell(3));
     drag(staff, tab(2));
-    player.doubleTap(at(staff));
 
     EXPECT_TRUE(bag().wears(staff));
     EXPECT_EQ(bag().itemAt(0), boots);
@@ -127,6 +126,21 @@ TEST_F(ItemsPage, RefusedDropsLeaveNoTrace) {
     EXPECT_THAT(audio.effects, testing::Not(testing::Contains("ui_equip_item.ogg")));
     EXPECT_EQ(page().getEquipSprite(staff)->getOpacity(), 255);
     EXPECT_FALSE(static_cast<MenuItem*>(player.find("g_bUnequip")->getParent())->isEnabled());
+}
+
+TEST_F(ItemsPage, ADoubleTapIsAnsweredAlsoWhenTheBagRefusesIt) {
+    ExItem* staff = giveWorn("item_rare_weapon");
+    fillWithBoots();
+    open();
+    const RefPtr<Node> icon = page().getEquipSprite(staff);  // held, so that a new icon cannot take its place
+    const int saves = saveCount();
+
+    player.doubleTap(at(staff));
+
+    EXPECT_TRUE(bag().wears(staff));
+    EXPECT_EQ(saveCount(), saves);
+    EXPECT_THAT(audio.effects, testing::Contains("ui_equip_item.ogg"));
+    EXPECT_NE(page().getEquipSprite(staff), icon.get()) << "the page was not refreshed";
 }
 
 TEST_F(ItemsPage, DoubleTapMustBeNearAndQuick) {
@@ -395,12 +409,30 @@ TEST_F(Reforging, LeavingAsksAndAppliesNothing) {
     for (const char* button : {"button_rect_close.png", "g_yes"}) tap(button);
     EXPECT_FALSE(popup().isVisible());
 
-    for (const char* button : {"g_reforge", "button_ruby.png", "button_rect_close.png"}) tap(button);
-    player.back();
-    player.settle();
     tap("g_reforge");
     EXPECT_FALSE(player.sees("g_reforge_exit_warning"));
     EXPECT_TRUE(popup().getPendingResult().empty());
+    EXPECT_EQ(staff->baseAttributes, before);
+}
+
+TEST_F(Reforging, TheBackKeyAsksAsTheCloseButtonDoesAndMeansNoToTheQuestion) {
+    openReforge(0, 100'000);
+    const StatMap before = staff->baseAttributes;
+
+    tap("button_ruby.png");
+    backAndSettle();
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_TRUE(player.sees("g_reforge_exit_warning"));
+
+    backAndSettle();
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_FALSE(player.sees("g_reforge_exit_warning"));
+    EXPECT_FALSE(popup().isDecided());
+    EXPECT_FALSE(popup().getPendingResult().empty());
+
+    backAndSettle();
+    tap("g_yes");
+    EXPECT_FALSE(popup().isVisible());
     EXPECT_EQ(staff->baseAttributes, before);
 }
 

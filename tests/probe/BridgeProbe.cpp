@@ -30,9 +30,8 @@ QuorvelManager& services() {
 
 void printTouches(Scene* scene) {
     const auto printer = [](const char* phase) {
-        return [phase](Touches touches) {
-            logInfo("{} {:.0f},{:.0f}", phase, touches[0].location.x, touches[0].location.y);
-        };
+        return
+            [phase](Touches touches) { logInfo("{} {:g},{:g}", phase, touches[0].location.x, touches[0].location.y); };
     };
     MultiTouchListener* listener = MultiTouchListener::create();
     listener->onBegan = printer("down");

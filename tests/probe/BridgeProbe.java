@@ -1,17 +1,18 @@
 package com.quorvel.tembrook;
 
 import com.quorvel.engine.Engine;
-import com.quorvel.sandbox.Preferences;
 import com.quorvel.util.MoreManager;
 import com.quorvel.utils.JNIManager;
-import java.nio.file.Path;
 
 /** Drives the real host classes against BridgeProbe.cpp. Arguments: a scenario and the data folder. */
 final class BridgeProbe {
     private static final int KEY_W = 26;
+    private static final int KEY_S = 22;
     private static final int KEY_RIGHT = 79;
     private static final int KEY_1 = 30;
     private static final int KEY_7 = 36;
+    private static final int SCENE_ENTERED = 32;
+    private static final int ENTERED_BATTLE = 1;
 
     private BridgeProbe() {}
 
@@ -21,7 +22,7 @@ final class BridgeProbe {
         Engine.nativeStart(dataDir, dataDir);
         switch (arguments[0]) {
             case "bridge" -> crossTheBridge();
-            case "keys" -> pressKeys(new Preferences(Path.of(dataDir, "unused")));
+            case "keys" -> pressKeys(TembrookActivity.keys());
             default -> nativeCountStart();
         }
         Engine.nativeStop();
@@ -49,10 +50,21 @@ final class BridgeProbe {
         nativeCallWhatFails();
     }
 
-    private static void pressKeys(Preferences preferences) {
-        KeyMap keys = new KeyMap(preferences);
+    private static void pressKeys(KeyMap keys) {
         Engine.nativeRunFrame();
-        for (int change : new int[] {KEY_RIGHT, KEY_7, KEY_W, -KEY_RIGHT, KEY_1, -KEY_1, -KEY_7, -KEY_W}) {
+        press(keys, KEY_RIGHT, KEY_7, KEY_W, -KEY_RIGHT, KEY_1, -KEY_1, -KEY_7, -KEY_W);
+
+        // The pad moved inwards by the options, as a battle places it and as the pause menu places it again.
+        TembrookActivity.putSharedPreferencesInt("gameData0_padPosType", 1);
+        press(keys, KEY_W, -KEY_W);
+        JNIManager.sendMsg(SCENE_ENTERED, ENTERED_BATTLE);
+        press(keys, KEY_S, -KEY_S);
+        TembrookActivity.putSharedPreferencesBoolean("gameData0_controllerType", true);
+        press(keys, KEY_W, -KEY_W);
+    }
+
+    private static void press(KeyMap keys, int... changes) {
+        for (int change : changes) {
             keys.apply(change);
             Engine.nativeRunFrame();
         }

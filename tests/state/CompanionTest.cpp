@@ -34,7 +34,6 @@ TEST_F(Companions, HiringPaysRollsAndSaves) {
 TEST_F(Companions, ARolledOptionIsInForceAndALockedOneIsNot) {
     CpHiredMan& squire = *named("squire");
     squire.applyRoll(squire.reforgeData(1, 1));
-    EXPECT_FLOAT_EQ(squire.stat(Stat::statsHmDoubleStab), 5);
     ASSERT_EQ(squire.skills.size(), 1u);
     EXPECT_EQ(squire.skills[0].rank, 2);
     EXPECT_EQ(squire.stat(Stat::statpHmLifeSpeedUp), 0);
@@ -44,6 +43,11 @@ TEST_F(Companions, ARolledOptionIsInForceAndALockedOneIsNot) {
     squire.applyRoll(squire.reforgeData(1, 1));
     EXPECT_FLOAT_EQ(squire.stat(Stat::statmaxLife), 0.6f);
     EXPECT_EQ(squire.effects.size(), 1u);
+    // Only the attribute option adds its value to an attribute; the skill and the effect keep theirs for the page.
+    EXPECT_FLOAT_EQ(squire.rolledValues.at(Stat::statsHmDoubleStab), 5);
+    EXPECT_EQ(squire.stat(Stat::statsHmDoubleStab), 0);
+    EXPECT_FLOAT_EQ(squire.rolledValues.at(Stat::statpHmLifeSpeedUp), 0.3f);
+    EXPECT_EQ(squire.stat(Stat::statpHmLifeSpeedUp), 0);
     EXPECT_EQ(squire.stat(Stat::level), 50);
     EXPECT_EQ(squire.stat(Stat::startRegenTime), 5);
 }
@@ -122,6 +126,31 @@ TEST_F(Expeditions, OneRewardIsDrawnByItsOdds) {
     }
     EXPECT_NEAR(counts[Kind::item], 1000, 80);
     EXPECT_NEAR(counts[Kind::gold], 600, 80);
+}
+
+TEST(MisspeltArea, IsReportedAndLeftOutAndTheSlotsStillLoad) {
+    runApp([](Game& game) {
+        game.play(1);
+        playRichGame();
+        game.saves.saveGameDataXML();
+        return "";
+    });
+
+    runApp([](Game& game) {
+        TestTables tables = richTables();
+        tables.raw("ExpdArea", replaced(tables.files().at("ExpdArea.csv"), "minearea", "minaerea"));
+        const LogCapture log;
+        tables.load();
+        EXPECT_THAT(log.lines(), testing::ElementsAre(testing::HasSubstr("ExpdArea.csv, row 2, column 1")));
+
+        game.play(1);
+        std::vector<std::string> areas;
+        for (const CpExpdArea& area : ExpdManager::get().areas()) areas.push_back(area.definition->name);
+        EXPECT_THAT(areas, testing::ElementsAre("desertarea"));
+        EXPECT_EQ(ExpdManager::get().findCpExpdArea(ExpdArea::minearea), nullptr);
+        EXPECT_FALSE(HiredManManager::get().getCpHiredManByUniqueId("monk")->onExpedition);
+        return "";
+    });
 }
 
 }  // namespace

@@ -246,9 +246,12 @@ TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
     saves.saveGameDataXML();
     const std::string sound = readPlain(slot0);
 
-    for (const std::string& damaged : {sound.substr(0, 999), replaced(sound, "<key>talent<", "<key>talons<"),
-                                       replaced(sound, "<array>", "<array><string>x</string>")}) {
-        writePlain(slot0, damaged);
+    const std::string damagedFiles[] = {sound.substr(0, 999), replaced(sound, "<key>talent<", "<key>talons<"),
+                                        replaced(sound, "<array>", "<array><string>x</string>")};
+    const std::string keptCopies[] = {"zoGameData0.dat.damaged", "zoGameData0.dat.damaged2",
+                                      "zoGameData0.dat.damaged3"};
+    for (int i = 0; i < 3; ++i) {
+        writePlain(slot0, damagedFiles[i]);
         saves.loadFileToDict();
         EXPECT_FALSE(saves.isMade());
         EXPECT_THAT(saves.saveGameDataStorage(), testing::StartsWith("{"));
@@ -256,8 +259,10 @@ TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
         saves.loadDictToGame();
         saves.saveGameDataXML();
         EXPECT_EQ(hero().level(), 1);
-        EXPECT_EQ(readPlain("zoGameData0.dat.damaged"), damaged);
+        EXPECT_EQ(readPlain(keptCopies[i]), damagedFiles[i]);
     }
+    // A later rejection replaces no earlier copy.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readPlain(keptCopies[i]), damagedFiles[i]) << keptCopies[i];
 }
 
 TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {
@@ -281,6 +286,16 @@ TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(readPlain(slot0), sound);
     EXPECT_TRUE(saves.saveGameDataXML());
     EXPECT_EQ(readPlain("zoGameData0.dat.damaged"), sound);
+
+    // When the next read fails too, the game saved since then is set aside beside the first copy.
+    const std::string since = readPlain(slot0);
+    files::setOperationHook([](auto operation, auto&) { return operation != files::Operation::read; });
+    saves.loadFileToDict();
+    files::setOperationHook({});
+    saves.loadDictToGame();
+    EXPECT_TRUE(saves.saveGameDataXML());
+    EXPECT_EQ(readPlain("zoGameData0.dat.damaged"), sound);
+    EXPECT_EQ(readPlain("zoGameData0.dat.damaged2"), since);
 }
 
 TEST_F(Saves, CountersThatCannotBeReadAreOverwrittenOnlyByTheClouds) {

@@ -109,8 +109,8 @@ std::vector<GameObject*> HeadlessBattle::living(std::string_view prototype) {
     return found;
 }
 
-void HeadlessBattle::insert(GameObject*, GameObject* to, HitResult type, int amount, float, float) {
-    numbers.push_back({type, amount, to->id});
+void HeadlessBattle::insert(GameObject* from, GameObject* to, HitResult type, int amount, float, float) {
+    numbers.push_back({type, amount, to->id, from ? from->id : -1});
 }
 
 void HeadlessBattle::animateNewObjects() {

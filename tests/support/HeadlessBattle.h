@@ -18,6 +18,7 @@ public:
         HitResult type;
         int amount;
         int objectId;
+        int sourceId;  ///< -1 for a number that comes from no one.
         bool operator==(const Number&) const = default;
     };
 

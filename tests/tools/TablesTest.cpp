@@ -64,10 +64,8 @@ dog rex
 
 TEST(TableRules, NameThePlaceOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Pest cat", "Pest"},
-        {"Pet cat wings=2", "wings"},
-        {"set Pet name=cat", "no row yet"},
-        {"Pet a,,b", "two commas"},
+        {"Pest cat", "Pest"},       {"Pet cat wings=2", "wings"},       {"set Pet name=cat", "no row yet"},
+        {"Pet a,,b", "two commas"}, {"Pet ,b", "a comma at its start"},
     };
     const std::string content = files::writablePath("content");
     for (const auto& [statement, message] : cases) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -365,6 +366,12 @@ TEST_F(Effect, AReflectedProjectileHitsItsShooter) {
     EXPECT_EQ(lifeLost(hero()), 10);
     EXPECT_EQ(lifeLost(*foe), 0);
     EXPECT_EQ(foe->liveChildren, 0);
+
+    // The number is the shooter's, whoever sent the arrow back.
+    const auto hit = std::ranges::find(numbers, HitResult::hit, &Number::type);
+    ASSERT_NE(hit, numbers.end());
+    EXPECT_EQ(hit->objectId, hero().id);
+    EXPECT_EQ(hit->sourceId, hero().id);
 }
 
 TEST_F(Effect, FearAndARootChangeTheSpeedWhileTheyLast) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <functional>
 
 #include "support/BattleTest.h"
@@ -83,6 +85,41 @@ TEST_F(ObjectStore, AnObjectWithoutAnAnimationWaitsAndTellsItsObserversWhenItGoe
     EXPECT_TRUE(spark.isDead());
     world.eraseObjectExceptHero();
     EXPECT_TRUE(watcher.gone);
+}
+
+TEST_F(ObjectStore, EachKindOfObserverHearsOnlyItsOwnMessagesInTheOrderItCame) {
+    struct Ear : ObjectObserver {
+        Ear(std::vector<std::string>& heard, std::string name) : heard(heard), name(std::move(name)) {}
+        void receiveMessage(Type type, GameObject* object, int message) override {
+            heard.push_back(fmt::format("{} {} {}", name, int(type), object ? message : -1));
+        }
+        std::vector<std::string>& heard;
+        std::string name;
+    };
+    std::vector<std::string> heard;
+    Ear first(heard, "first"), second(heard, "second"), third(heard, "third");
+    const auto spare = ObjectObserver::Type(3);
+    start();
+    GameObject& thing = place("dummy", 1, 500);
+    for (const auto type : {ObjectObserver::level, ObjectObserver::skills, spare}) {
+        EXPECT_FALSE(thing.hasObserver(type));
+    }
+    for (const auto type : {ObjectObserver::level, ObjectObserver::skills, ObjectObserver::image, spare}) {
+        thing.registerObserver(type, &first);
+    }
+    thing.registerObserver(spare, &second);
+    thing.registerObserver(spare, &third);
+    thing.removeObserver(spare, &first);
+    thing.removeObserver(ObjectObserver::skills, &first);
+    EXPECT_FALSE(thing.hasObserver(ObjectObserver::skills));
+    EXPECT_TRUE(thing.hasObserver(spare));
+
+    thing.sendObserverMessage(spare, 7);
+    thing.sendObserverMessage(ObjectObserver::skills, 8);
+    thing.sendObserverMessage(ObjectObserver::image, 9);
+    world.eraseObjectExceptHero();
+    EXPECT_EQ(heard, (std::vector<std::string>{"second 3 7", "third 3 7", "first 2 9", "first 0 -1", "first 2 -1",
+                                               "second 3 -1", "third 3 -1"}));
 }
 
 TEST(ObjectGridCells, CoverTheFieldAndTakeWhatLiesOutside) {

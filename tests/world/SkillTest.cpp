@@ -254,6 +254,35 @@ TEST_F(Skill, APositionSkillShootsAFanOrDashes) {
     EXPECT_NEAR(hero().stat(Stat::x), 200 - 2 * speed * 0.5f, speed / 10);
 }
 
+TEST_F(Skill, ADashTakesThePictureOfTheSkillThatMadeItAndNoneWithoutOne) {
+    tables.effect("eDash", {{"type", "duration"}, {"aim", "rushPosition"}, {"minValue", 1}, {"durationTime", 0.2}});
+    tables.skill("sLunge",
+                 {{"changeImage", "attack2"}, {"rangeType", "position"}, {"sureHit", "true"}, {"effects", "eDash"}});
+    startDuel();
+
+    cast("sLunge");
+    ASSERT_TRUE(runUntil([&] { return hero().has(Stat::rushPosition); }, 2));
+    EXPECT_EQ(hero().rushImageType, ChangeImageType::attack2);
+    run(1);
+
+    bless("eDash", hero());
+    EXPECT_TRUE(hero().has(Stat::rushPosition));
+    EXPECT_EQ(hero().rushImageType, ChangeImageType::none);
+}
+
+TEST_F(Skill, EnergyThatASkillCostsMayRunIntoDebt) {
+    strike("sDrain", {{"extra", "darkEnergy:8 spiritEnergy:2"}});
+    startDuel();
+    hero().setStat(Stat::darkEnergy, 5);
+
+    cast("sDrain");
+    ASSERT_TRUE(runUntil([&] { return lifeLost(*foe) > 0; }, 2));
+    EXPECT_EQ(hero().stat(Stat::darkEnergy), -3);
+    EXPECT_EQ(hero().stat(Stat::consumedDarkEnergy), 8);
+    EXPECT_EQ(hero().stat(Stat::spiritEnergy), -2);
+    EXPECT_EQ(hero().stat(Stat::consumedSpiritEnergy), 2);
+}
+
 TEST_F(Skill, APenetratingStrikeAlsoHitsThoseWhoStepInDuringItsFinish) {
     strike("sLunge", {{"rangeType", "penetration"}, {"targetNum", 9}, {"finishTime", 1}});
     startDuel();

@@ -60,7 +60,7 @@ bool ControllerLayer::init() {
         std::make_unique<ReviveButtons>(castGauge_->group(), [this](Stat::Att currency) { reviveBtn(currency); });
     banners_ = std::make_unique<Banners>(*this, *stage_);
     tutorial_ = std::make_unique<BattleTutorial>(
-        *this, *stage_, BattleTutorial::Sights{pad_->hintGlow(), *skills_, labels_->goalLabel()});
+        *this, *stage_, BattleTutorial::Sights{pad_->hintGlow(), *skills_, labels_->targetLabel()});
     buildMenus();
     buildOutcomes();
     buildRevivePopup();

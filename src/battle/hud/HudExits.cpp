@@ -82,6 +82,8 @@ void ControllerLayer::retryStage() {
         World::get()->defeat();
     }
     banners_->hideOutcome();
+    // The lose popup holds the view still while the world stays in `defeatPending`: it never reaches `defeatDone`,
+    // so the popup to close must be told by what is on screen, not by a test for `defeatDone`.
     stageEnd_->isVisible() ? toggleStageEnd() : toggleStageLose();
     retryGame();
 }

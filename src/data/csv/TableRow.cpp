@@ -13,6 +13,9 @@ void TableRow::forEach(const CsvParser::Lines& lines, std::string_view fileName,
     TableRow row;
     row.fileName_ = fileName;
     for (row.lineIndex_ = 1; std::cmp_less(row.lineIndex_, lines.size()); ++row.lineIndex_) {
+        // A quoted cell that spans lines was joined into one entry, and its line breaks still count in the file.
+        const std::string& previous = lines[row.lineIndex_ - 1];
+        row.fileLine_ += 1 + static_cast<int>(std::count(previous.begin(), previous.end(), '\n'));
         const std::string& line = lines[row.lineIndex_];
         if (line.empty()) continue;
 
@@ -55,7 +58,7 @@ std::optional<ValueRange> TableRow::range(int column, std::string_view value) co
 void TableRow::report(int column, std::string_view problem, std::string_view value) const {
     constexpr std::size_t longestShown = 120;
     const std::string_view firstLine = value.substr(0, std::min(value.find('\n'), longestShown));
-    logInfo("{}, row {}, column {}: {}: \"{}\"", fileName_, lineIndex_ + 1, column + 1, problem, firstLine);
+    logInfo("{}, row {}, column {}: {}: \"{}\"", fileName_, fileLine_, column + 1, problem, firstLine);
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -38,12 +38,14 @@ public:
     std::optional<StringVector> split(int column, std::string_view value, char separator, int neededPieces) const;
     std::optional<ValueRange> range(int column, std::string_view value) const;
 
-    /// Logs one line with the file, row and column (both as a spreadsheet counts them, from 1), problem and value.
+    /// Logs one line with the file, row and column (both from 1), problem and value. The row is the file's line where
+    /// it begins, so every line of a quoted cell that spans lines before it counts.
     void report(int column, std::string_view problem, std::string_view value) const;
 
 private:
     std::string fileName_;
     int lineIndex_ = 0;
+    int fileLine_ = 1;
     int ordinal_ = 0;
     StringVector cells_;
 };

@@ -177,9 +177,14 @@ void DataReader::loadHiredExpd() {
 void DataReader::loadExpdArea() {
     using Column = AreaColumn;
     forEachRow("ExpdArea.csv", Column::count, [](const TableRow& row) {
+        // An unknown word would read as the first area, which then could not find its own row.
+        const std::string& name = row.text(Column::name);
+        const ExpdArea::Type type = ExpdArea::strToVar(name);
+        if (ExpdArea::varToStr(type) != name) return row.report(Column::name, "there is no such area", name);
+
         HiredExpdArea area{
-            .name = row.text(Column::name),
-            .area = ExpdArea::strToVar(row.text(Column::name)),
+            .name = name,
+            .area = type,
             .textId = row.text(Column::textId),
             .minutes = row.integer(Column::minutes),
             .companionsNeeded = row.integer(Column::companionsNeeded),

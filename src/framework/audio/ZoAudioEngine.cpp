@@ -1,12 +1,15 @@
 #include "framework/audio/ZoAudioEngine.h"
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 
 namespace dusk {
 namespace {
 
-constexpr double secondsBetweenEffects = 0.025;
+constexpr double nanosecondsPerSecond = 1e9;
+constexpr long long nanosecondsBetweenEffects = 25'000'000;
 
 RefPtr<ZoAudioEngine>& sharedInstance() {
     static Immortal<RefPtr<ZoAudioEngine>> instance;
@@ -88,8 +91,11 @@ void ZoAudioEngine::setEffectsVolume(float volume) {
 Audio::SoundId ZoAudioEngine::playEffect(const std::string& file, bool loop) {
     if (effectVolume_ == 0) return Audio::noSound;
 
+    // Whole nanoseconds, so that an effect exactly the gap after the last one is not lost to rounding.
     const double now = clocks::monotonic();
-    if (now - lastEffectTime_ < secondsBetweenEffects) return Audio::noSound;
+    if (std::llround((now - lastEffectTime_) * nanosecondsPerSecond) < nanosecondsBetweenEffects) {
+        return Audio::noSound;
+    }
     lastEffectTime_ = now;
     return Audio::get().playEffect(file, loop);
 }

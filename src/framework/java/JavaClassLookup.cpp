@@ -17,9 +17,7 @@ void logFailure(fmt::format_string<Args...> format, Args&&... args) {
 JNIEnv* getMyJavaJNIEnv() {
     JavaVM* vm = jni::javaVM();
     if (!vm) {
-        // The tools run without one for good, so once is enough.
-        static bool said = false;
-        if (!std::exchange(said, true)) logFailure("The Java VM is missing");
+        logFailure("The Java VM is missing");
         return nullptr;
     }
 

@@ -101,7 +101,7 @@ void ExpdInvenNode::setMenusEnabled(bool enabled) {
 
 CpExpdArea* ExpdInvenNode::findAreaWithPanel(const ExpdPanel& panel) {
     for (CpExpdArea& area : ExpdManager::get().areas()) {
-        if (&area == &panel.getArea()) return &area;
+        if (&area == panel.getArea()) return &area;
     }
     return nullptr;
 }

@@ -28,6 +28,8 @@ public:
     static CpExpdArea* findAreaWithPanel(const ExpdPanel& panel);
     /// For the hub, when the player leaves the page: nobody is chosen any more.
     void returnMainScene();
+    /// However the page is left, by its back button or with the whole hub, a party that was not sent off is let go.
+    void onExit() override;
     void spriteRefresh() override;
     void setMenusEnabled(bool enabled) override;
 

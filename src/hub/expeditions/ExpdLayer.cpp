@@ -1,5 +1,7 @@
 #include "hub/expeditions/ExpdLayer.h"
 
+#include <algorithm>
+
 #include "data/text/GlobalString.h"
 #include "state/expeditions/ExpdManager.h"
 
@@ -30,10 +32,9 @@ void ExpdLayer::initExpd(const ExpdPanel::ButtonHandler& onButton) {
     addLabel(panel_, localized("g_expd"), panel_->pointAt(0.5f, 0.85f), titleStyle);
 
     float x = firstPanelX;
-    for (CpExpdArea& area : ExpdManager::get().areas()) {
-        if (panels_.size() == mostPanels) break;
-
-        ExpdPanel* areaPanel = ExpdPanel::create(area, onButton);
+    const std::size_t count = std::min(mostPanels, ExpdManager::get().areas().size());
+    while (panels_.size() < count) {
+        ExpdPanel* areaPanel = ExpdPanel::create(onButton);
         areaPanel->setMenuEnabled(false);
         panels_.emplace_back(place(panel_, areaPanel, {x, areaPanel->getHeight() * 0.6f}));
         x += areaPanel->getWidth() + panelGap;

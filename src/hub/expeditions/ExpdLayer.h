@@ -7,8 +7,8 @@
 
 namespace dusk {
 
-/// The expedition popup: a panel for each of the first three areas. It has no close button: the hub's back button,
-/// which stays in front of it, serves as one.
+/// The expedition popup: a panel for each of the first three areas, which the hub binds to them. It has no close
+/// button: the hub's back button, which stays in front of it, serves as one.
 class ExpdLayer : public PopUpLayer {
 public:
     /// `onButton` gets the button that was pressed. `enableBackButton` is told whenever the menu is switched.

@@ -56,42 +56,51 @@ const char* rewardIcon(Kind kind) {
     return kind == Kind::gold ? "gold_s.png" : kind == Kind::cash ? "ruby_s.png" : "box_s.png";
 }
 
-ExpdPanel* ExpdPanel::create(CpExpdArea& area, const ButtonHandler& onButton) {
-    auto* panel = makeAutoreleased<ExpdPanel>(area);
+ExpdPanel* ExpdPanel::create(const ButtonHandler& onButton) {
+    auto* panel = makeAutoreleased<ExpdPanel>();
     panel->initPanel(onButton);
     return panel;
 }
 
 void ExpdPanel::initPanel(const ButtonHandler& onButton) {
     setSpriteFrame(looks[0].frame);
+    titleLabel_ = addLabel(this, "", textPosition(0.9f), titleStyle);
+    durationLabel_ = addLabel(this, "", pointAt(0.175f, 0.8f) + Vec2{factInset, -textDrop}, factStyle);
+    durationLabel_->setAnchorPoint({1, 0.5f});
+    needLabel_ = addLabel(this, "", pointAt(0.825f, 0.8f) + Vec2{-factInset, -textDrop}, factStyle);
+    needLabel_->setAnchorPoint({0, 0.5f});
+    rewardList_ = place(this, OpacityNode::create(), {});
     statusLabel_ = addLabel(this, "", textPosition(0.585f), statusStyle);
     remainingLabel_ = addLabel(this, "", textPosition(0.52f), remainingStyle, remainingZ);
+    remainingLabel_->setVisible(false);
     menu_ = addMenu(this);
-    button_ = addButton(menu_, " ", captionSize, ButtonPictures::set("button_medium"), pointAt(0.5f, 0.15f),
-                        [onButton](Node* sender) { onButton(sender); });
-    setExpdData();
-    changeProcess(area_.state);
+    button_ = addButton(menu_, localized(looks[0].buttonId), captionSize, ButtonPictures::set("button_medium"),
+                        pointAt(0.5f, 0.15f), [onButton](Node* sender) { onButton(sender); });
 }
 
 Vec2 ExpdPanel::textPosition(float heightShare) const {
     return pointAt(0.5f, heightShare) - Vec2{0, textDrop};
 }
 
-void ExpdPanel::setExpdData() {
-    const HiredExpdArea& definition = *area_.definition;
-    addLabel(this, localized(definition.textId), textPosition(0.9f), titleStyle);
-
-    const std::string duration = formatText(localized("g_expd_time") + " %dH", definition.minutes / 60);
-    const std::string need = formatText(localized("g_expd_needHired") + "%d", area_.companionsNeeded());
-    addLabel(this, duration, pointAt(0.175f, 0.8f) + Vec2{factInset, -textDrop}, factStyle)->setAnchorPoint({1, 0.5f});
-    addLabel(this, need, pointAt(0.825f, 0.8f) + Vec2{-factInset, -textDrop}, factStyle)->setAnchorPoint({0, 0.5f});
+void ExpdPanel::setExpdData(CpExpdArea& area) {
+    area_ = &area;
+    shownSeconds_ = -1;
+    const HiredExpdArea* definition = area.definition;
+    titleLabel_->setString(definition ? localized(definition->textId) : "");
+    const int hours = definition ? definition->minutes / 60 : 0;
+    durationLabel_->setString(formatText(localized("g_expd_time") + " %dH", hours));
+    needLabel_->setString(formatText(localized("g_expd_needHired") + "%d", area.companionsNeeded()));
 
     addPartyIcons();
     addRewardEntries();
+    changeProcess(area.state);
 }
 
 void ExpdPanel::addPartyIcons() {
-    const int need = area_.companionsNeeded();
+    for (const auto& icon : partyIcons_) icon->removeFromParent();
+    partyIcons_.clear();
+
+    const int need = area_->companionsNeeded();
     Vec2 position = pointAt(0.57f, 0.35f);
     position.x = std::trunc(position.x - partyIconPitch * static_cast<float>(need) / 2);
     for (int i = 0; i < need; ++i, position.x += partyIconPitch) {
@@ -100,10 +109,10 @@ void ExpdPanel::addPartyIcons() {
 }
 
 void ExpdPanel::addRewardEntries() {
-    rewardList_ = place(this, OpacityNode::create(), {});
+    rewardList_->removeAllChildren();
     addLabel(rewardList_, localized("g_expd_rewardList"), textPosition(0.68f), listTitleStyle);
 
-    std::vector<ExpdAreaRewardType> rewards = area_.definition->rewards;
+    std::vector<ExpdAreaRewardType> rewards = area_->rewards();
     std::erase_if(rewards, [](const auto& each) { return each.minAmount == noAmount || each.maxAmount == noAmount; });
     Vec2 position = pointAt(0.63f, 0.55f) - Vec2{0, rewardIconDrop};
     position.x = std::trunc(position.x - rewardPitch * static_cast<float>(rewards.size()) / 2);
@@ -118,10 +127,11 @@ void ExpdPanel::addRewardEntries() {
 }
 
 void ExpdPanel::refresh() {
-    if (shownState_ != area_.state) changeProcess(area_.state);
-    if (area_.state != State::underWay || shownSeconds_ == area_.secondsLeft()) return;
+    if (!area_) return;
+    if (shownState_ != area_->state) changeProcess(area_->state);
+    if (area_->state != State::underWay || shownSeconds_ == area_->secondsLeft()) return;
 
-    shownSeconds_ = area_.secondsLeft();
+    shownSeconds_ = area_->secondsLeft();
     remainingLabel_->setString(timeText(shownSeconds_));
 }
 
@@ -137,7 +147,7 @@ void ExpdPanel::changeProcess(State state) {
 }
 
 void ExpdPanel::setExpdHmImage() {
-    const std::vector<CpHiredMan*>& party = area_.companions;
+    const std::vector<CpHiredMan*>& party = area_->companions;
     for (std::size_t i = 0; i < partyIcons_.size(); ++i) {
         partyIcons_[i]->setSpriteFrame(i < party.size() ? CompanionSprite::pictureOf(*party[i]) : vacancyFrame);
     }

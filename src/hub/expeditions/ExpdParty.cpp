@@ -7,7 +7,6 @@
 #include "hub/companions/CompanionSprite.h"
 #include "hub/expeditions/ExpdInvenNode.h"
 #include "hub/expeditions/ExpdWarningLayer.h"
-#include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/scene/StatusScene.h"
 #include "platform/QuorvelManager.h"
 #include "state/companions/CpHiredMan.h"
@@ -76,6 +75,11 @@ void ExpdInvenNode::returnMainScene() {
     for (CpHiredMan* companion : party_) unequip(companion);
 }
 
+void ExpdInvenNode::onExit() {
+    returnMainScene();
+    BaseInvenNode::onExit();
+}
+
 void ExpdInvenNode::checkEquipHired() {
     std::string fighters;
     for (const CpHiredMan* companion : party_) {
@@ -99,7 +103,7 @@ void ExpdInvenNode::startExpd() {
     countExpeditionForAchievements();
 
     hub_->backStatus();
-    hub_->getExpeditions()->toggleExpdLayer();
+    hub_->toggleExpdLayer();
 }
 
 }  // namespace dusk

@@ -21,17 +21,21 @@ constexpr int rewardPopupZ = 2999;
 
 ExpeditionDesk::ExpeditionDesk(StatusScene& hub)
     : hub_(hub),
-      popup_(ExpdLayer::create([this](Node* sender) { selectExpdBtn(sender); },
-                               [this](bool enabled) { hub_.setBackButtonEnabled(enabled); })),
-      rewardPopup_(ExpdRewardLayer::create([this] { toggleExpdRewardLayer(); })) {
+      popup_(ExpdLayer::create([&hub](Node* sender) { hub.selectExpdBtn(sender); },
+                               [&hub](bool enabled) { hub.setBackButtonEnabled(enabled); })),
+      rewardPopup_(ExpdRewardLayer::create([&hub] { hub.toggleExpdRewardLayer(); })) {
     addHidden(&hub, popup_.get(), popupZ);
     addHidden(&hub, rewardPopup_.get(), rewardPopupZ);
+
+    std::vector<CpExpdArea>& areas = ExpdManager::get().areas();
+    const std::vector<RefPtr<ExpdPanel>>& panels = popup_->getPanels();
+    for (std::size_t i = 0; i < panels.size() && i < areas.size(); ++i) hub.setExpdData(&areas[i], panels[i]);
 }
 
 ExpeditionDesk::~ExpeditionDesk() = default;
 
 void ExpeditionDesk::toggleExpdLayer() {
-    if (hub_.explainFirst("firstExpd", "g_expd_info", [this] { toggleExpdLayer(); })) return;
+    if (hub_.explainFirst("firstExpd", "g_expd_info", [this] { hub_.toggleExpdLayer(); })) return;
     if (hub_.togglePopup(popup_)) popup_->refreshPanels();
 }
 
@@ -41,7 +45,9 @@ void ExpeditionDesk::toggleExpdRewardLayer() {
 
 void ExpeditionDesk::update() {
     for (CpExpdArea& area : ExpdManager::get().areas()) {
-        if (area.state != State::underWay || area.secondsLeft() > 0) continue;
+        if (area.state != State::underWay) continue;
+        area.followClock();
+        if (area.secondsLeft() > 0) continue;
 
         area.state = State::finished;
         hub_.getHomePanel()->showExpeditionFinished(true);
@@ -76,7 +82,7 @@ void ExpeditionDesk::collect(CpExpdArea& area) {
 
     hub_.getHomePanel()->showExpeditionFinished(ExpdManager::get().checkFinishExpd());
     hub_.refreshGoldStuffs();
-    toggleExpdRewardLayer();
+    hub_.toggleExpdRewardLayer();
 }
 
 void ExpeditionDesk::endExpedition(CpExpdArea& area) {

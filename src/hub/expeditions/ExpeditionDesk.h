@@ -14,23 +14,23 @@ class StatusScene;
 /// which is to prepare, cancel or collect one. A cancelled or collected expedition is saved at once.
 class ExpeditionDesk {
 public:
-    /// Adds the expedition popup and the reward popup to the hub, hidden.
+    /// Adds the expedition popup and the reward popup to the hub, hidden, and has the hub bind each panel to its area.
     explicit ExpeditionDesk(StatusScene& hub);
     ~ExpeditionDesk();
 
-    /// Opens or closes the expedition popup. The first time it explains itself.
+    // The hub's operations of the same names.
+
     void toggleExpdLayer();
+    void selectExpdBtn(Node* sender);
+    void toggleExpdRewardLayer();
     /// Every frame: finishes the expeditions whose time is up.
     void update();
 
 private:
-    /// The button of a panel of the expedition popup.
-    void selectExpdBtn(Node* sender);
     void prepare(CpExpdArea& area);
     void collect(CpExpdArea& area);
     /// Brings the party home and saves.
     void endExpedition(CpExpdArea& area);
-    void toggleExpdRewardLayer();
 
     StatusScene& hub_;
     RefPtr<ExpdLayer> popup_;

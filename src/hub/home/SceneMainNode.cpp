@@ -7,11 +7,9 @@
 
 #include "data/text/GlobalString.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Saturate.h"
 #include "engine/input/NotificationCenter.h"
 #include "framework/widgets/RenderMask.h"
-#include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/home/HeroStatSheet.h"
 #include "hub/rewards/FreeRewardItemLayer.h"
 #include "hub/scene/StatusScene.h"
@@ -56,7 +54,6 @@ constexpr std::size_t lastGuidedStage = 4;
 constexpr float arrowSeconds = 0.5f;
 constexpr float arrowEasing = 0.5f;
 
-constexpr int freeRewardSeconds = 1800;
 constexpr float freeCaptionSize = 26;
 constexpr float freeCaptionWidthShare = 0.52f;
 constexpr float freeBoxScale = 1.3f;
@@ -137,7 +134,7 @@ void SceneMainNode::addMapButtons() {
     }
 
     auto* expedition = addWideButton(menu_, "g_button_label_expedition", expeditionButtonY, false,
-                                     [this] { hub_->getExpeditions()->toggleExpdLayer(); });
+                                     [this] { hub_->toggleExpdLayer(); });
     expeditionMark_ = addSprite(expedition, "main_expd_finish.png", expedition->pointAt(0.1f, 0.7f), 2);
     showExpeditionFinished(ExpdManager::get().checkFinishExpd());
 }
@@ -204,7 +201,7 @@ void SceneMainNode::setMenusEnabled(bool enabled) {
 }
 
 void SceneMainNode::checkFreeRewarrdTime() {
-    const std::int64_t left = freeRewardTime - clocks::wall();
+    const std::int64_t left = freeRewardSecondsLeft();
     const bool due = left <= 0;
     freeRewardButton_->setEnabled(due);
     freeRewardButton_->setString(due ? localized("g_btn_free") : fmt::format("{:02}:{:02}", left / 60 % 60, left % 60));
@@ -213,7 +210,7 @@ void SceneMainNode::checkFreeRewarrdTime() {
 void SceneMainNode::rewardItem() {
     if (hero().checkInventoryFull()) return toggleFullInvenLayer();
 
-    freeRewardTime = static_cast<std::uint32_t>(clocks::wall() + freeRewardSeconds);
+    startFreeRewardWait();
     checkFreeRewarrdTime();
     toggleFreeRewardItemLayer();
 }

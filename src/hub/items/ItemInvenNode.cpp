@@ -217,9 +217,16 @@ void ItemInvenNode::processTouchDouble(Vec2 point) {
     BaseInvenSprite* icon = checkInvenAndEquipSprite(point);
     if (!icon) return;
 
-    const bool changed = icon->isInEquippedRow() ? icon->unequipSprite(BaseInvenSprite::anySlot)
-                                                 : icon->equipSprite(BaseInvenSprite::anySlot);
-    if (changed) spriteRefresh();
+    // The tap is answered alike whether the hero could make the change or not: a refused one shows by the item
+    // staying where it was.
+    ExItem* item = static_cast<ItemSprite&>(*icon).getItem();
+    if (icon->isInEquippedRow()) {
+        hero().unequipItem(item, BaseInvenSprite::anySlot, false);
+    } else {
+        hero().equipItem(item);
+    }
+    playSound("ui_equip_item");
+    spriteRefresh();
 }
 
 ExItem* ItemInvenNode::tooltipItem() const {

@@ -154,4 +154,9 @@ void ReforgeInfoLayer::toggleAcceptExitLayer() {
     closeInvoke();
 }
 
+void ReforgeInfoLayer::back() {
+    if (exitCheck_->isVisible()) return toggleExitCheckLayer();
+    closeInvoke();
+}
+
 }  // namespace dusk

@@ -55,6 +55,9 @@ public:
     void toggleExitCheckLayer();
     /// Its yes: closes the popup and applies nothing.
     void toggleAcceptExitLayer();
+    /// The back key: the question's no while the question shows, else what the close button does, so that a roll that
+    /// was paid for is never thrown away without asking.
+    void back();
 
 private:
     void makePanel() override;

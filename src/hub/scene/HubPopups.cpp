@@ -7,6 +7,7 @@
 #include "front/options/GoogleOptionLayer.h"
 #include "front/options/MainOptionLayer.h"
 #include "hub/home/SceneMainNode.h"
+#include "hub/reforge/ReforgeInfoLayer.h"
 #include "hub/rewards/FreeRewardItemLayer.h"
 #include "hub/scene/StatusScene.h"
 #include "hub/scene/TutorialQueue.h"
@@ -183,6 +184,8 @@ bool StatusScene::backLayer() {
 
     if (FreeRewardItemLayer* freeReward = home_->getFreeRewardLayer(); top == freeReward) {
         freeReward->back();
+    } else if (auto* reforge = dynamic_cast<ReforgeInfoLayer*>(top)) {
+        reforge->back();
     } else {
         closePopup(top);
     }

@@ -11,6 +11,7 @@
 #include "hub/companions/HireInvenNode.h"
 #include "hub/costumes/CostumeInvenNode.h"
 #include "hub/expeditions/ExpdInvenNode.h"
+#include "hub/expeditions/ExpdPanel.h"
 #include "hub/expeditions/ExpeditionDesk.h"
 #include "hub/home/SceneMainNode.h"
 #include "hub/items/ItemInvenNode.h"
@@ -219,6 +220,22 @@ void StatusScene::update(float dt) {
     tabBar_->tabOf(HubPanel::talents)->showNewMark(TalentTree::get().pointsLeft() > 0);
     expeditions_->update();
     autosave(dt);
+}
+
+void StatusScene::setExpdData(CpExpdArea* area, ExpdPanel* panel) {
+    if (area && panel) panel->setExpdData(*area);
+}
+
+void StatusScene::selectExpdBtn(Node* sender) {
+    expeditions_->selectExpdBtn(sender);
+}
+
+void StatusScene::toggleExpdLayer() {
+    expeditions_->toggleExpdLayer();
+}
+
+void StatusScene::toggleExpdRewardLayer() {
+    expeditions_->toggleExpdRewardLayer();
 }
 
 void StatusScene::autosave(float dt) {

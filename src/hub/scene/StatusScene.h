@@ -16,7 +16,9 @@ class BaseInvenNode;
 class BigConfirmLayer;
 class CloseLayer;
 class CostumeInvenNode;
+class CpExpdArea;
 class ExpdInvenNode;
+class ExpdPanel;
 class ExpeditionDesk;
 class GoogleOptionLayer;
 class HireInvenNode;
@@ -40,7 +42,8 @@ class TutorialQueue;
 ///
 /// Every page and popup is built once and lives as long as the hub. A page adds its popups to the hub, hidden, and
 /// opens and closes them through it: while one is open, only the topmost takes input. The back key closes the topmost
-/// with `closePopup`, so a popup that keeps a state of its own resets it in `setAnimateVisible`.
+/// with `closePopup`, so a popup that keeps a state of its own resets it in `setAnimateVisible`; only the free reward
+/// and the reforge popup answer the key themselves, the way their own buttons do.
 class StatusScene : public Layer {
 public:
     static constexpr int sceneTag = 4321;
@@ -111,6 +114,17 @@ public:
     /// Both of those. True when the explanation was still due: the caller then leaves its work to `callback`.
     bool explainFirst(const std::string& key, const std::string& textId, std::function<void()> callback = {});
 
+    // Expeditions (StatusScene.cpp; the expedition desk does the work)
+
+    /// Binds the panel of the expedition popup to the area and fills it.
+    void setExpdData(CpExpdArea* area, ExpdPanel* panel);
+    /// The button of a panel of the expedition popup: prepares, cancels or collects that area's expedition.
+    void selectExpdBtn(Node* sender);
+    /// Opens or closes the expedition popup. The first time it explains itself.
+    void toggleExpdLayer();
+    /// Opens or closes the popup that shows what an expedition brought home.
+    void toggleExpdRewardLayer();
+
     // Input (HubInput.cpp)
 
     bool onTouchBegan(const Touch& touch) override;
@@ -137,7 +151,6 @@ public:
     CostumeInvenNode* getCostumesPage() const { return costumesPage_; }
     MapSelectNode* getMapPage() const { return mapPage_; }
     ExpdInvenNode* getExpeditionPage() const { return expeditionPage_; }
-    ExpeditionDesk* getExpeditions() const { return expeditions_.get(); }
     ShopLayer* getShop() const { return shop_; }
 
 private:

@@ -111,8 +111,9 @@ void CpHiredMan::clearBonuses(int level, float exp) {
 }
 
 void CpHiredMan::addBonus(const HiredManReforgeData& option) {
-    // An option's skill or effect reads its strength from the option's attribute, so every kind sets that.
-    if (isRolled(option) && option.attribute != Stat::none && StatTable::holds(option.attribute)) {
+    // The roll of a skill or effect option is kept and shown, but raises no attribute.
+    const bool raisesAttribute = option.tag == HiredManReforgeData::Tag::attribute;
+    if (raisesAttribute && isRolled(option) && option.attribute != Stat::none && StatTable::holds(option.attribute)) {
         const float base = values_[option.attribute].getValue(ValuesType::base);
         setStatValue(option.attribute, ValuesType::base, base + rolledValues.getValue(option.attribute));
     }

@@ -51,15 +51,28 @@ void CpExpdArea::setArea(ExpdArea::Type type) {
 }
 
 int CpExpdArea::companionsNeeded() const {
-    return std::clamp(definition->companionsNeeded, 0, maxCompanions);
+    return definition ? std::clamp(definition->companionsNeeded, 0, maxCompanions) : 0;
 }
 
 std::int64_t CpExpdArea::durationSeconds() const {
-    return std::int64_t{60} * std::max(definition->minutes, 0);
+    return definition ? std::int64_t{60} * std::max(definition->minutes, 0) : 0;
+}
+
+const std::vector<ExpdAreaRewardType>& CpExpdArea::rewards() const {
+    static const std::vector<ExpdAreaRewardType> none;
+    return definition ? definition->rewards : none;
 }
 
 std::int64_t CpExpdArea::secondsLeft() const {
-    return std::max<std::int64_t>(finishTime - clocks::wall(), 0);
+    return std::clamp<std::int64_t>(finishTime - clocks::wall(), 0, durationSeconds());
+}
+
+void CpExpdArea::followClock() {
+    if (finishTime - clocks::wall() > durationSeconds()) setFinishTime(clocks::wall() + durationSeconds());
+}
+
+void CpExpdArea::setFinishTime(std::int64_t time) {
+    finishTime = static_cast<std::uint32_t>(std::clamp<std::int64_t>(time, 0, UINT32_MAX));
 }
 
 void CpExpdArea::dispatch(const std::vector<CpHiredMan*>& party) {
@@ -69,8 +82,7 @@ void CpExpdArea::dispatch(const std::vector<CpHiredMan*>& party) {
         HiredManManager::get().unequip(companion);
     }
     state = State::underWay;
-    finishTime =
-        static_cast<std::uint32_t>(std::clamp<std::int64_t>(clocks::wall() + durationSeconds(), 0, UINT32_MAX));
+    setFinishTime(clocks::wall() + durationSeconds());
 }
 
 void CpExpdArea::recall() {
@@ -146,14 +158,14 @@ CpExpdAreaRewardType CpExpdArea::addRewardItem(const ExpdAreaRewardType& reward)
 }
 
 CpExpdAreaRewardType CpExpdArea::payGoldInstead() const {
-    const auto gold = std::ranges::find(definition->rewards, Kind::gold, &ExpdAreaRewardType::kind);
-    return gold == definition->rewards.end() ? CpExpdAreaRewardType{} : addRewardItem(*gold);
+    const auto gold = std::ranges::find(rewards(), Kind::gold, &ExpdAreaRewardType::kind);
+    return gold == rewards().end() ? CpExpdAreaRewardType{} : addRewardItem(*gold);
 }
 
 std::vector<CpExpdAreaRewardType> CpExpdArea::getRewardItemList() const {
     const float drawn = random::unit() * 100;
     float sum = 0;
-    for (const ExpdAreaRewardType& reward : definition->rewards) {
+    for (const ExpdAreaRewardType& reward : rewards()) {
         sum += reward.probability;
         if (sum > drawn) return {addRewardItem(reward)};
     }
@@ -162,7 +174,7 @@ std::vector<CpExpdAreaRewardType> CpExpdArea::getRewardItemList() const {
 
 std::vector<CpExpdAreaRewardType> CpExpdArea::getRewardItemAll() const {
     std::vector<CpExpdAreaRewardType> paid;
-    for (const ExpdAreaRewardType& reward : definition->rewards) paid.push_back(addRewardItem(reward));
+    for (const ExpdAreaRewardType& reward : rewards()) paid.push_back(addRewardItem(reward));
     return paid;
 }
 

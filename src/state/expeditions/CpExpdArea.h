@@ -30,11 +30,17 @@ public:
     /// Starts over as that area, with a fresh synergy. `definition` is null when the tables lack the area.
     void setArea(ExpdArea::Type type);
 
+    // Without a definition, an area needs nobody, takes no time and pays nothing.
+
     /// What the definition asks for, but no more than a party has places.
     int companionsNeeded() const;
     std::int64_t durationSeconds() const;
-    /// Until the party is back; never negative.
+    const std::vector<ExpdAreaRewardType>& rewards() const;
+    /// Until the party is back; never negative, and never more than the whole trip.
     std::int64_t secondsLeft() const;
+    /// When the clock has gone back, the party is due one whole trip from now at the latest, rather than as much
+    /// later as the clock went back.
+    void followClock();
 
     /// Sends the companions off. They leave the battle party.
     void dispatch(const std::vector<CpHiredMan*>& party);
@@ -65,6 +71,7 @@ public:
     std::uint32_t finishTime = 0;  ///< Unix seconds.
 
 private:
+    void setFinishTime(std::int64_t time);
     CpExpdAreaRewardType payGoldInstead() const;
 };
 

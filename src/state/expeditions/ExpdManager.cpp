@@ -14,7 +14,9 @@ ExpdManager& ExpdManager::get() {
 void ExpdManager::createAreas() {
     areas_.clear();
     for (const auto& [minutes, definition] : HiredExpdArea::allHiredExpdAreaTimeMap) {
-        areas_.emplace_back().setArea(definition->area);
+        CpExpdArea area;
+        area.setArea(definition->area);
+        if (area.definition) areas_.push_back(std::move(area));
     }
 }
 

@@ -11,7 +11,7 @@ class ExpdManager {
 public:
     static ExpdManager& get();
 
-    /// Replaces the areas with a fresh one for each definition.
+    /// Replaces the areas with a fresh one for each definition. Every area has its definition.
     void createAreas();
     /// Makes every area idle and empty. The synergies stay.
     void resetExpdState();

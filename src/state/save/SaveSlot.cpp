@@ -69,8 +69,15 @@ std::string SaveSlot::path() const {
 }
 
 bool SaveSlot::setRejectedFileAside() {
-    if (fileRejected_) fileRejected_ = files::exists(path()) && !files::rename(path(), path() + ".damaged");
+    if (fileRejected_) fileRejected_ = files::exists(path()) && !files::rename(path(), freeAsideName());
     return !fileRejected_;
+}
+
+std::string SaveSlot::freeAsideName() const {
+    const std::string first = path() + ".damaged";
+    std::string name = first;
+    for (int copy = 2; files::exists(name); ++copy) name = first + std::to_string(copy);
+    return name;
 }
 
 }  // namespace dusk

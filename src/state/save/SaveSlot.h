@@ -11,7 +11,8 @@ namespace dusk {
 /// One save slot: a dictionary in memory, and its file, which is that dictionary as an enciphered property list.
 ///
 /// A file that holds no loadable game reads as an empty slot, but is never overwritten: it is first moved aside, with
-/// ".damaged" appended to its name.
+/// ".damaged" appended to its name, or ".damaged2", ".damaged3" and so on when that is taken. A copy that was set aside
+/// is never replaced.
 class SaveSlot {
 public:
     explicit SaveSlot(int index) : index_(index) {}
@@ -37,6 +38,8 @@ private:
     std::string path() const;
     /// False when a file that could not be loaded is still in the way.
     bool setRejectedFileAside();
+    /// The first name for a rejected file that no earlier copy holds.
+    std::string freeAsideName() const;
 
     int index_;
     PlistDict dictionary_;

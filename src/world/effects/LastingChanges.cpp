@@ -172,7 +172,7 @@ void ExSkillEffect::leaveState(float amount) {
 }
 
 void ExSkillEffect::beginDash() {
-    if (skill) target->rushImageType = skill->rank.changeImage;
+    target->rushImageType = skill ? skill->rank.changeImage : ChangeImageType::none;
     if (const GameObject* goal = target->rushSource) {
         target->rushAngle =
             std::atan2(goal->stat(Stat::y) - target->stat(Stat::y), goal->stat(Stat::x) - target->stat(Stat::x));

@@ -25,7 +25,10 @@ constexpr float snowBallArc = 3;
 GameObject::GameObject(int id, const BaseObject& prototype) : BaseObject(prototype), id(id), prototype(&prototype) {}
 
 GameObject::~GameObject() {
-    for (const auto& [kind, observer] : std::exchange(observers_, {})) observer->receiveMessage(kind, nullptr, 0);
+    auto lists = std::exchange(observers_, {});
+    for (int kind = 0; kind < ObjectObserver::typeCount; ++kind) {
+        for (ObjectObserver* observer : lists[kind]) observer->receiveMessage(ObjectObserver::Type(kind), nullptr, 0);
+    }
 }
 
 void GameObject::initPlaced(const Start& start, float targetX, float targetY) {
@@ -214,19 +217,21 @@ void GameObject::resetBattleProgress() {
 }
 
 void GameObject::registerObserver(ObjectObserver::Type kind, ObjectObserver* observer) {
-    observers_.push_back({kind, observer});
-    ++observerCounts_[kind];
+    auto& list = observers_[kind];
+    auto last = list.before_begin();
+    for (auto next = list.begin(); next != list.end(); ++next) last = next;
+    list.insert_after(last, observer);
 }
 
 void GameObject::removeObserver(ObjectObserver::Type kind, ObjectObserver* observer) {
-    observerCounts_[kind] -= static_cast<int>(std::erase(observers_, Registration{kind, observer}));
+    observers_[kind].remove(observer);
 }
 
 void GameObject::sendObserverMessage(ObjectObserver::Type kind, int message) {
     // An observer may register or remove observers when it is told.
-    for (const Registration& entry : std::vector(observers_)) {
-        if (entry.kind != kind || std::find(observers_.begin(), observers_.end(), entry) == observers_.end()) continue;
-        entry.observer->receiveMessage(kind, this, message);
+    const auto& list = observers_[kind];
+    for (ObjectObserver* observer : std::vector(list.begin(), list.end())) {
+        if (std::find(list.begin(), list.end(), observer) != list.end()) observer->receiveMessage(kind, this, message);
     }
 }
 

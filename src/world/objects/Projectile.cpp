@@ -90,7 +90,7 @@ void GameObject::strike() {
 }
 
 void GameObject::hit(GameObject* target) {
-    creatingSkill->skillEffectActivate(caster, target, stat(Stat::projectileCritical), nullptr, owner);
+    creatingSkill->skillEffectActivate(caster, target, stat(Stat::projectileCritical));
 }
 
 /// Hits everything in reach that is not in `alreadyHit`, and adds it there. False when nothing was in reach.

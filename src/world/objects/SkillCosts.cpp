@@ -41,9 +41,11 @@ void pay(GameObject& user, Stat::Att att, float amount) {
     if (amount > 0) user.setStat(att, std::max(user.stat(att) - amount, 0.f));
 }
 
+/// Unlike life and mana, an energy may fall below 0: no skill asks for enough of it first, and the debt is earned back.
 void payEnergy(GameObject& user, Stat::Att energy, Stat::Att consumed, float amount) {
-    pay(user, energy, amount);
-    if (amount > 0) user.setStat(consumed, amount);
+    if (!(amount > 0)) return;
+    user.setStat(energy, user.stat(energy) - amount);
+    user.setStat(consumed, amount);
 }
 
 int globalCoolGroup(const ExBaseSkill& skill, const GameObject& user) {

@@ -11,9 +11,12 @@ namespace {
 
 constexpr std::string_view declarationStart = "table ";
 
+/// A cell that the game's reader would take apart or run into the next. Its reader ends a quoted cell at an empty
+/// piece, so a quoted cell cannot begin with a comma either: the quote alone would read as a whole cell.
 const std::string& checked(const std::string& cell) {
-    if (cell.find('"') != cell.npos || cell.find(",,") != cell.npos) {
-        throw std::runtime_error("the game cannot read a cell with a quote or two commas in a row: " + cell);
+    if (cell.find('"') != cell.npos || cell.find(",,") != cell.npos || cell.starts_with(',')) {
+        throw std::runtime_error(
+            "the game cannot read a cell with a quote, two commas in a row or a comma at its start: " + cell);
     }
     return cell;
 }

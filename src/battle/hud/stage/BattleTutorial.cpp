@@ -112,8 +112,6 @@ void BattleTutorial::teachKnockBack(int darkEnergy) {
 
 void BattleTutorial::teachDarkEnergy(int darkEnergy) {
     if (darkEnergy > 0 && firstTime("temp3stageStartTuto")) {
-        // A kill that comes before the hint leaves it no shorter a time than one that comes right after it.
-        if (clock_->getActionByTag(castHint)) box_.showTutorial();
         clock_->stopActionByTag(castHint);
         after(3, [this] { box_.closeTutorial(); });
     }
@@ -186,12 +184,12 @@ void BattleTutorial::turnOffButtonGlow() {
 
 void BattleTutorial::twinkleTargetLabel() {
     box_.moveDown();
-    twinkleSprite(sights_.goalLabel);
+    twinkleSprite(sights_.targetLabel);
 }
 
 void BattleTutorial::turnOffTargetLabel() {
-    sights_.goalLabel.stopAllActions();
-    sights_.goalLabel.setOpacity(255);
+    sights_.targetLabel.stopAllActions();
+    sights_.targetLabel.setOpacity(255);
 }
 
 }  // namespace dusk

@@ -19,7 +19,7 @@ public:
     struct Sights {
         Node& padGlow;
         SkillRow& skills;
-        Node& goalLabel;
+        Node& targetLabel;
     };
 
     BattleTutorial(Node& hud, const StageRecord& stage, const Sights& sights);

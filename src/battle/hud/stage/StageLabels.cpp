@@ -50,39 +50,49 @@ void addTitle(Node& hud, const std::string& text) {
     if (left < titleLeftLimit) title->setPositionX(title->getPositionX() + titleLeftEdge - left);
 }
 
+OutLineLabel* addGoalLabel(Node& hud) {
+    OutLineLabel* label = addLabel(&hud, "", {winSize().width - goalFromRight, topQuarter() + goalRise}, goalStyle);
+    label->enableOutline(outlineColor, outlineWidth);
+    return label;
+}
+
 }  // namespace
 
 StageLabels::StageLabels(Node& hud, const Stage& stage)
-    : goalLabel_(addLabel(&hud, "", {winSize().width - goalFromRight, topQuarter() + goalRise}, goalStyle)) {
-    goalLabel_->enableOutline(outlineColor, outlineWidth);
+    : timeLabel_(addGoalLabel(hud)),
+      killLabel_(addGoalLabel(hud)),
+      targetLabel_(addGoalLabel(hud)),
+      waveLabel_(addGoalLabel(hud)) {
+    for (OutLineLabel* label : {timeLabel_.get(), killLabel_.get(), targetLabel_.get()}) label->setOpacity(0);
     if (stage.kind == StageKind::defence) return;
 
     addTitle(hud, titleOf(stage));
-    goalLabel_->setOpacity(0);
     if (stage.kind == StageKind::normal && stage.victory == VictoryCondition::kill && stage.victoryObject) {
         const std::string target = localized(stage.victoryObject->textId);
-        goalLabel_->setString(fmt::format("{} : {}", localized("g_targetKillNum"), target));
+        targetLabel_->setString(fmt::format("{} : {}", localized("g_targetKillNum"), target));
     }
 }
 
 void StageLabels::viewLabel() {
-    goalLabel_->runAction(act::fadeIn(revealSeconds));
+    for (OutLineLabel* label : {timeLabel_.get(), killLabel_.get(), targetLabel_.get()}) {
+        label->runAction(act::fadeIn(revealSeconds));
+    }
 }
 
 void StageLabels::show(const CpStage& play, float now) {
     const Stage& stage = *play.stage;
     if (stage.killCount > 0 && stage.kind != StageKind::defence &&
         kills_.changesTo({play.killCount, stage.killCount})) {
-        goalLabel_->setString(fmt::format("{}: {}/{}", localized("g_targetKillNum"), play.killCount, stage.killCount));
+        killLabel_->setString(fmt::format("{}: {}/{}", localized("g_targetKillNum"), play.killCount, stage.killCount));
     }
     if (play.survivalEndTime > 0) {
         const int seconds = toInt(play.survivalEndTime - now + 0.5f);
-        if (seconds >= 0 && secondsLeft_.changesTo(seconds)) goalLabel_->setString(remainingTimeText(seconds));
+        if (seconds >= 0 && secondsLeft_.changesTo(seconds)) timeLabel_->setString(remainingTimeText(seconds));
     }
 }
 
 void StageLabels::showWave(int wave, int waveCount) {
-    goalLabel_->setString(fmt::format("{}/{} Wave", wave, waveCount));
+    waveLabel_->setString(fmt::format("{}/{} Wave", wave, waveCount));
 }
 
 }  // namespace dusk

@@ -18,15 +18,23 @@ final class KeyMap {
     private static final int[] DOWN = {22, 81};
     private static final int KEY_1 = 30;
 
-    // The battle's controls, in design pixels.
+    // The battle's controls, in design pixels. A fixed pad steers by where the finger is from its centre, so the keys
+    // press that centre exactly. The options can move the pad inwards: the battle puts it there at first, and further
+    // in once the pause menu has placed it anew.
     private static final float PAD_X = 133;
-    private static final float SHIFTED_PAD_X = 175;
+    private static final float FIRST_SHIFT = 31.68f;
+    private static final float LATER_SHIFT = 52.8f;
     private static final float PAD_Y = 125;
     private static final float PAD_REACH = 120;
     private static final int SKILL_COUNT = 7;
     private static final float FIRST_SKILL_X = 555;
     private static final float SKILL_SPACING = 96;
     private static final float SKILL_Y = 67;
+
+    // What the library tells the host, as far as the pad is concerned.
+    private static final int SCENE_ENTERED = 32;
+    private static final int ENTERED_BATTLE = 1;
+    private static final String[] PAD_SETTINGS = {"_controllerType", "_padPosType"};
 
     private static final int PAD_FINGER = 1;
     private static final int SKILL_FINGER = 2;
@@ -37,9 +45,22 @@ final class KeyMap {
     private int activeSkill = NO_SKILL;
     private int padDx;
     private int padDy;
+    private boolean padPlacedAnew;
 
     KeyMap(Preferences preferences) {
         this.preferences = preferences;
+    }
+
+    /** Takes every message of the library: a new battle places its pad afresh. */
+    void noticeMessage(int message, int value) {
+        if (message == SCENE_ENTERED && value == ENTERED_BATTLE) padPlacedAnew = false;
+    }
+
+    /** Takes the key of every setting that the library writes. The pause menu writes the pad's after each choice. */
+    void noticeSetting(String key) {
+        for (String setting : PAD_SETTINGS) {
+            if (key.endsWith(setting)) padPlacedAnew = true;
+        }
     }
 
     /** Takes what {@link Engine#nativeNextKey} answered. */
@@ -80,10 +101,11 @@ final class KeyMap {
         Engine.nativeTouch(Engine.TOUCH_MOVED, PAD_FINGER, x + dx * reach, PAD_Y + dy * reach);
     }
 
-    /** The options can move the pad inwards, for each save slot. */
+    /** The centre of a fixed pad; any point of the left half would do for one that follows the finger. */
     private float padX() {
         int slot = preferences.getInt("slotIndex", 0);
-        return preferences.getInt("gameData" + slot + "_padPosType", 0) == 1 ? SHIFTED_PAD_X : PAD_X;
+        if (preferences.getInt("gameData" + slot + "_padPosType", 0) != 1) return PAD_X;
+        return PAD_X + (padPlacedAnew ? LATER_SHIFT : FIRST_SHIFT);
     }
 
     private int axis(int[] negative, int[] positive) {

@@ -18,6 +18,7 @@ public final class TembrookActivity {
 
     private static Preferences preferences;
     private static Sandbox sandbox;
+    private static KeyMap keys;
 
     private TembrookActivity() {}
 
@@ -54,14 +55,21 @@ public final class TembrookActivity {
         Device.set(language, country);
         preferences = new Preferences(Path.of(dataDir, "preferences.properties"));
         sandbox = new Sandbox(Path.of(dataDir));
-        JNIManager.setServices(sandbox);
+        keys = new KeyMap(preferences);
+        JNIManager.setServices((message, value, texts) -> {
+            keys.noticeMessage(message, value);
+            sandbox.handle(message, value, texts);
+        });
 
         System.loadLibrary("duskreaver");
         nativeSetClassName(TembrookActivity.class.getName().replace('.', '/'));
     }
 
+    static KeyMap keys() {
+        return keys;
+    }
+
     private static void runFrames() {
-        KeyMap keys = new KeyMap(preferences);
         long due = System.nanoTime();
         while (Engine.nativeRunFrame()) {
             // One key change a frame, so that the game sees even the shortest press.
@@ -105,10 +113,12 @@ public final class TembrookActivity {
 
     public static void putSharedPreferencesBoolean(String key, boolean value) {
         preferences.put(key, value);
+        keys.noticeSetting(key);
     }
 
     public static void putSharedPreferencesInt(String key, int value) {
         preferences.put(key, value);
+        keys.noticeSetting(key);
     }
 
     public static void putSharedPreferencesFloat(String key, float value) {
