@@ -146,11 +146,11 @@ TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
     std::sort(expected.begin(), expected.end());
 
     std::vector<std::array<int, 4>> visited;
-    world.grid.visitRings(center, 15, [&](int ring, const auto& occupants) {
-        for (const GridEntry& entry : occupants) {
-            const GridCell cell = entry.object->gridCell;
-            visited.push_back({ring, cell.x, cell.y, cell.z});
-        }
+    world.grid.visitRings(center, 15, [&](int ring, const auto& cell) {
+        cell.forEach([&](const GridEntry& entry) {
+            const auto [x, y, z] = entry.object->gridCell;
+            visited.push_back({ring, x, y, z});
+        });
         return true;
     });
     EXPECT_EQ(visited, expected);

@@ -18,6 +18,7 @@ struct GridEntry {
     float team = 0;
     float state = 0;
     float fly = 0;
+    int id = 0;  ///< The order of the cell.
     GameObjectType::Type type{};
     bool unnoticed = false;  ///< Asleep or frozen, which hides it from every search.
     bool hidden = false;     ///< Seen only by those who see hidden objects.

@@ -13,10 +13,8 @@ namespace {
 constexpr float cellsPerUnit = 0.033333335f;
 constexpr float pixelsPerUnitX = 2.112f;
 constexpr float pixelsPerUnitY = 2;
-/// Positions outside the grid are put into its last column, so no stage should count on it.
+/// A column to spare beyond the far end of a stage.
 constexpr int spareColumns = 1;
-/// More rings than any grid has columns.
-constexpr int ringLimit = 1 << 20;
 
 int nearestIndex(float cells, int count) {
     return std::clamp(toInt(cells), 0, count - 1);
@@ -29,20 +27,30 @@ GridEntry entryOf(GameObject& object) {
             .team = object.stat(Stat::team),
             .state = object.stat(Stat::state),
             .fly = object.stat(Stat::fly),
+            .id = object.id,
             .type = object.type,
             .unnoticed = object.hasAny({Stat::sleep, Stat::freeze}),
             .hidden = object.has(Stat::hide)};
 }
 
+/// Where an id stands, or would stand, among the occupants of a cell.
+auto placeOf(ObjectGrid::Occupants& occupants, int id) {
+    return std::lower_bound(occupants.begin(), occupants.end(), id,
+                            [](const GridEntry& entry, int wanted) { return entry.id < wanted; });
+}
+
 }  // namespace
 
 GridCell ObjectGrid::cellAt(float x, float y, float z) const {
-    return {nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount()),
-            nearestIndex(y * cellsPerUnit / pixelsPerUnitY, rows), nearestIndex(z * cellsPerUnit, layers)};
+    return {columnAt(x), nearestIndex(y * cellsPerUnit / pixelsPerUnitY, rows), nearestIndex(z * cellsPerUnit, layers)};
+}
+
+int ObjectGrid::columnAt(float x) const {
+    return nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount());
 }
 
 int ObjectGrid::ringsWithin(float distance) {
-    return nearestIndex(distance * cellsPerUnit / pixelsPerUnitY + 1, ringLimit);
+    return nearestIndex(distance * cellsPerUnit / pixelsPerUnitY + 1, columns);
 }
 
 int ObjectGrid::columnsFor(float x) {
@@ -51,27 +59,56 @@ int ObjectGrid::columnsFor(float x) {
 }
 
 void ObjectGrid::resize(int count) {
-    cells_.assign(static_cast<std::size_t>(count), {});
-    occupied_.assign(static_cast<std::size_t>(count), 0);
+    cells_.assign(static_cast<std::size_t>(std::max(count, columns)), {});
+    occupied_.assign(cells_.size(), 0);
+    farEndCounts_.fill(0);
+    farEndOccupied_ = 0;
+    largestSize_ = 0;
 }
 
 void ObjectGrid::insert(GameObject& object, GridCell cell) {
     Occupants& occupants = occupantsOf(cell);
-    const auto comesAfter = [&object](const GridEntry& other) { return other.object->id > object.id; };
-    occupants.insert(std::find_if(occupants.begin(), occupants.end(), comesAfter), entryOf(object));
-    occupied_[cell.x] |= Mask{1} << placeInColumn(cell);
+    const GridEntry entry = entryOf(object);
+    occupants.insert(placeOf(occupants, object.id), entry);
+    noteSize(entry.size);
+    const int place = placeInColumn(cell);
+    occupied_[cell.x] |= Mask{1} << place;
+    if (cell.x >= lastColumn && farEndCounts_[place]++ == 0) farEndOccupied_ |= Mask{1} << place;
 }
 
 void ObjectGrid::remove(GameObject& object, GridCell cell) {
     Occupants& occupants = occupantsOf(cell);
-    std::erase_if(occupants, [&object](const GridEntry& entry) { return entry.object == &object; });
-    if (occupants.empty()) occupied_[cell.x] &= ~(Mask{1} << placeInColumn(cell));
+    const auto entry = placeOf(occupants, object.id);
+    if (entry == occupants.end() || entry->object != &object) return;
+    occupants.erase(entry);
+    const int place = placeInColumn(cell);
+    if (occupants.empty()) occupied_[cell.x] &= ~(Mask{1} << place);
+    if (cell.x >= lastColumn && --farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
 }
 
 void ObjectGrid::refresh(GameObject& object, GridCell cell) {
-    for (GridEntry& entry : occupantsOf(cell)) {
-        if (entry.object == &object) entry = entryOf(object);
-    }
+    Occupants& occupants = occupantsOf(cell);
+    const auto entry = placeOf(occupants, object.id);
+    if (entry == occupants.end() || entry->object != &object) return;
+    *entry = entryOf(object);
+    noteSize(entry->size);
+}
+
+void ObjectGrid::noteSize(float size) {
+    largestSize_ = std::max(largestSize_, std::abs(size));
+}
+
+std::size_t ObjectGrid::SearchCell::size() const {
+    std::size_t count = 0;
+    for (int column = first_; column <= last_; ++column) count += keptAt(column).size();
+    return count;
+}
+
+ObjectGrid::SearchCell::ColumnSpan ObjectGrid::SearchCell::columnsNear(float x, float distance) const {
+    const float low = x - distance;
+    const float high = x + distance;
+    if (!std::isfinite(low) || !std::isfinite(high)) return {first_, last_};
+    return {std::max(grid_.columnAt(low) - 1, first_), std::min(grid_.columnAt(high) + 1, last_)};
 }
 
 ObjectGrid::Mask ObjectGrid::boxMask(GridCell center, int radius) {
