@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace dusk {
@@ -53,9 +54,11 @@ private:
 
     void setTaking(int id, bool taking);
 
-    std::vector<GameObject*> objects_;
+    std::deque<GameObject*> objects_;    ///< By id, grown by blocks like the rests.
     std::vector<std::uint64_t> taking_;  ///< One bit for each id.
-    std::vector<Rest> rests_;            ///< A heap with the earliest end on top.
+    /// A heap with the earliest end on top. A busy battle keeps thousands of rests: a deque grows by small blocks
+    /// where a vector would double.
+    std::deque<Rest> rests_;
 };
 
 }  // namespace dusk

@@ -14,8 +14,8 @@ inline bool isListedAsItIs(const World& world, const GameObject& object) {
     if (entry == occupants.end() || std::count_if(occupants.begin(), occupants.end(), isIt) != 1) return false;
     return entry->position.x == position.x && entry->position.y == position.y && entry->position.z == position.z &&
            entry->size == object.stat(Stat::size) && entry->team == object.stat(Stat::team) &&
-           entry->state == object.stat(Stat::state) && entry->fly == object.stat(Stat::fly) &&
-           entry->type == object.type && entry->unnoticed == object.hasAny({Stat::sleep, Stat::freeze}) &&
+           entry->gone == !object.isAlive() && entry->fly == object.stat(Stat::fly) && entry->id == object.id &&
+           entry->type() == object.type && entry->unnoticed == object.hasAny({Stat::sleep, Stat::freeze}) &&
            entry->hidden == object.has(Stat::hide);
 }
 

@@ -35,17 +35,14 @@ public:
     /// The same test, on what the grid keeps of an object.
     bool accepts(const GridEntry& other) const {
         if (fightsEveryone_ ? other.object == &seeker_ : other.team == team_) return false;
-        if (other.state == dead || other.state == finished) return false;
+        if (other.gone) return false;
         if (onlyType_ && apparentType(other) != onlyType_) return false;
         return !other.unnoticed && (!other.hidden || seesHidden_);
     }
 
 private:
-    static constexpr auto dead = static_cast<float>(GameObjectState::dead);
-    static constexpr auto finished = static_cast<float>(GameObjectState::finished);
-
     static GameObjectType::Type apparentType(const GridEntry& other) {
-        return other.type == GameObjectType::illusion ? other.object->apparentType() : other.type;
+        return other.type() == GameObjectType::illusion ? other.object->apparentType() : other.type();
     }
 
     const GameObject& seeker_;
@@ -99,7 +96,7 @@ public:
             const float distance = squaredDistance(position_, other.position);
             const float limit = sight_ + other.size;
             if (distance <= limit * limit) {
-                (prefers(seeker_, other.type, other.object) ? preferred : ordinary).offer(other, distance);
+                (prefers(seeker_, other.type(), other.object) ? preferred : ordinary).offer(other, distance);
             }
             return true;
         };

@@ -16,12 +16,14 @@ struct GridEntry {
     FieldPoint position;
     float size = 0;
     float team = 0;
-    float state = 0;
     float fly = 0;
     int id = 0;  ///< The order of the cell.
-    GameObjectType::Type type{};
+    std::uint8_t typeCode = 0;
+    bool gone = false;       ///< Dead or finished.
     bool unnoticed = false;  ///< Asleep or frozen, which hides it from every search.
     bool hidden = false;     ///< Seen only by those who see hidden objects.
+
+    GameObjectType::Type type() const { return static_cast<GameObjectType::Type>(typeCode); }
 };
 
 }  // namespace dusk

@@ -25,18 +25,12 @@ GridEntry entryOf(GameObject& object) {
             .position = object.position(),
             .size = object.stat(Stat::size),
             .team = object.stat(Stat::team),
-            .state = object.stat(Stat::state),
             .fly = object.stat(Stat::fly),
             .id = object.id,
-            .type = object.type,
+            .typeCode = static_cast<std::uint8_t>(object.type),
+            .gone = !object.isAlive(),
             .unnoticed = object.hasAny({Stat::sleep, Stat::freeze}),
             .hidden = object.has(Stat::hide)};
-}
-
-/// Where an id stands, or would stand, among the occupants of a cell.
-auto placeOf(ObjectGrid::Occupants& occupants, int id) {
-    return std::lower_bound(occupants.begin(), occupants.end(), id,
-                            [](const GridEntry& entry, int wanted) { return entry.id < wanted; });
 }
 
 }  // namespace
@@ -66,30 +60,40 @@ void ObjectGrid::resize(int count) {
     largestSize_ = 0;
 }
 
-void ObjectGrid::insert(GameObject& object, GridCell cell) {
-    Occupants& occupants = occupantsOf(cell);
-    const GridEntry entry = entryOf(object);
-    occupants.insert(placeOf(occupants, object.id), entry);
-    noteSize(entry.size);
+std::vector<GridEntry>::iterator ObjectGrid::placeOf(GridCell cell, int id) {
+    Column& kept = cells_[cell.x];
     const int place = placeInColumn(cell);
+    const auto first = kept.entries.begin() + kept.starts[place];
+    const auto last = kept.entries.begin() + kept.starts[place + 1];
+    return std::lower_bound(first, last, id, [](const GridEntry& entry, int wanted) { return entry.id < wanted; });
+}
+
+void ObjectGrid::insert(GameObject& object, GridCell cell) {
+    const GridEntry entry = entryOf(object);
+    Column& kept = cells_[cell.x];
+    kept.entries.insert(placeOf(cell, object.id), entry);
+    const int place = placeInColumn(cell);
+    for (int later = place + 1; later <= places; ++later) ++kept.starts[later];
+    noteSize(entry.size);
     occupied_[cell.x] |= Mask{1} << place;
     if (cell.x >= lastColumn && farEndCounts_[place]++ == 0) farEndOccupied_ |= Mask{1} << place;
 }
 
 void ObjectGrid::remove(GameObject& object, GridCell cell) {
-    Occupants& occupants = occupantsOf(cell);
-    const auto entry = placeOf(occupants, object.id);
-    if (entry == occupants.end() || entry->object != &object) return;
-    occupants.erase(entry);
+    const auto entry = placeOf(cell, object.id);
+    Column& kept = cells_[cell.x];
     const int place = placeInColumn(cell);
-    if (occupants.empty()) occupied_[cell.x] &= ~(Mask{1} << place);
+    if (entry == kept.entries.begin() + kept.starts[place + 1] || entry->object != &object) return;
+    kept.entries.erase(entry);
+    for (int later = place + 1; later <= places; ++later) --kept.starts[later];
+    if (kept.starts[place] == kept.starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
     if (cell.x >= lastColumn && --farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
 }
 
 void ObjectGrid::refresh(GameObject& object, GridCell cell) {
-    Occupants& occupants = occupantsOf(cell);
-    const auto entry = placeOf(occupants, object.id);
-    if (entry == occupants.end() || entry->object != &object) return;
+    const auto entry = placeOf(cell, object.id);
+    const Column& kept = cells_[cell.x];
+    if (entry == kept.entries.begin() + kept.starts[placeInColumn(cell) + 1] || entry->object != &object) return;
     *entry = entryOf(object);
     noteSize(entry->size);
 }

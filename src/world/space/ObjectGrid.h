@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "world/space/GridCell.h"
@@ -27,8 +28,8 @@ public:
     static constexpr int rows = 12;
     static constexpr int layers = 5;
 
-    /// The objects of one kept cell, in id order.
-    using Occupants = std::vector<GridEntry>;
+    /// The objects of one kept cell, in id order. Good until the grid changes.
+    using Occupants = std::span<const GridEntry>;
 
     class SearchCell;
 
@@ -50,7 +51,7 @@ public:
     void remove(GameObject& object, GridCell cell);
     /// Copies what the searches read of the object into its entry in `cell`; nothing when it is not there.
     void refresh(GameObject& object, GridCell cell);
-    const Occupants& at(GridCell cell) const { return cells_[cell.x][placeInColumn(cell)]; }
+    Occupants at(GridCell cell) const { return keptAt(cell.x, placeInColumn(cell)); }
 
     /// Calls `visit(ring, cell)` with each occupied `SearchCell` up to `lastRing` cells from the one that holds
     /// `center`, until it answers false. Nearer rings come first; within a ring the cells go by column, then row,
@@ -80,12 +81,23 @@ private:
     /// One bit for each cell of a column.
     using Mask = std::uint64_t;
     static_assert(rows * layers <= 64);
-    using Column = std::array<Occupants, rows * layers>;
+    static constexpr int places = rows * layers;
     static constexpr int lastColumn = columns - 1;
+    /// The entries of a kept column lie together, by place (row, then layer) and then by id, so that a column takes
+    /// one block of memory however its objects come and go.
+    struct Column {
+        std::vector<GridEntry> entries;
+        std::array<std::uint32_t, places + 1> starts{};  ///< Where each place begins among the entries.
+    };
 
     static int placeInColumn(GridCell cell) { return cell.y * layers + cell.z; }
     static Mask boxMask(GridCell center, int radius);
-    Occupants& occupantsOf(GridCell cell) { return cells_[cell.x][placeInColumn(cell)]; }
+    Occupants keptAt(int column, int place) const {
+        const Column& kept = cells_[column];
+        return {kept.entries.data() + kept.starts[place], kept.starts[place + 1] - kept.starts[place]};
+    }
+    /// The object's entry in `cell`, or where it would go.
+    std::vector<GridEntry>::iterator placeOf(GridCell cell, int id);
     Mask occupiedAsSeen(int column) const { return column == lastColumn ? farEndOccupied_ : occupied_[column]; }
     /// The kept column of `x`.
     int columnAt(float x) const;
@@ -110,7 +122,7 @@ public:
     /// Whether it is a single kept cell, so that `single` holds all of it.
     bool isSingle() const { return first_ == last_; }
     /// The occupants of a single kept cell, in id order.
-    const Occupants& single() const { return keptAt(first_); }
+    Occupants single() const { return keptAt(first_); }
     std::size_t size() const;
 
     /// Calls `visit(entry)` for every occupant, in id order.
@@ -144,7 +156,7 @@ public:
         const auto [low, high] = columnsNear(x, distance);
         const auto anyIn = [&](int from, int to) {
             for (int column = from; column <= to; ++column) {
-                const Occupants& kept = keptAt(column);
+                const Occupants kept = keptAt(column);
                 if (std::any_of(kept.begin(), kept.end(), test)) return true;
             }
             return false;
@@ -161,7 +173,7 @@ private:
         int high;
     };
 
-    const Occupants& keptAt(int column) const { return grid_.cells_[column][place_]; }
+    Occupants keptAt(int column) const { return grid_.keptAt(column, place_); }
     /// The kept columns that hold every occupant within `distance` of `x`, with one to spare on either side.
     ColumnSpan columnsNear(float x, float distance) const;
 
