@@ -192,7 +192,8 @@ private:
     void resetCounters();
     void stageInit();
     void placeStartObject(CpObjectInfo& placement);
-    /// Widens the grid for a stage that is longer than it, and narrows it again after one.
+    /// Lets the grid keep the far end of a stage longer than its columns in columns of its own, so that the searches
+    /// there need not read all of it; what they find stays the same.
     void fitGridToStage();
 
     bool isUndecided() const;
