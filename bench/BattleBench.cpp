@@ -1,4 +1,4 @@
-// One simulation step of a crowded battle, at two sizes with the same density, and what each object takes.
+// One simulation step of a crowded battle, at three sizes with the same density, and what each object takes.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -78,7 +78,7 @@ void battleStep(benchmark::State& state) {
     state.counters["heapPerObject"] = heapPerObject;
     battle.world.discardPlayer();
 }
-BENCHMARK(battleStep)->ArgName("scale")->Arg(1)->Arg(4)->Iterations(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(battleStep)->ArgName("scale")->Arg(1)->Arg(4)->Arg(16)->Iterations(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dusk

@@ -62,9 +62,8 @@ void World::update(float dt) {
 }
 
 void World::regenerate() {
-    for (std::size_t id = 0; id < turns_.size(); ++id) {
-        if (GameObject* object = activeObject(id)) object->regenLifeMana();
-    }
+    // A resting object is spent, and has nothing to regain.
+    for (int id = turns_.next(0); id != TurnOrder::none; id = turns_.next(id + 1)) turns_.at(id)->regenLifeMana();
 }
 
 void World::step() {

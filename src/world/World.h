@@ -13,6 +13,7 @@
 #include "world/GameObjectMapObserver.h"
 #include "world/ImageProcess.h"
 #include "world/PickData.h"
+#include "world/TurnOrder.h"
 #include "world/WorldState.h"
 #include "world/objects/TriggerChain.h"
 #include "world/space/ObjectGrid.h"
@@ -105,6 +106,7 @@ public:
     void setObjectGrid(GameObject* object);
     void changeObjectGrid(GameObject* object);
     void removeObjectGrid(GameObject* object);
+    GridCell cellOf(const GameObject& object) const;
 
     void registerObserver(GameObjectMapObserver* observer);
     void removeObserver(GameObjectMapObserver* observer);
@@ -184,19 +186,15 @@ private:
     friend class Immortal<World>;
     using ObjectPosition = std::map<int, GameObject>::iterator;
 
-    /// An id's place in the order of a step. Most objects of a busy battle are spent projectiles that only wait to be
-    /// erased; a step passes over them without touching their memory.
-    struct Turn {
-        GameObject* object = nullptr;  ///< Null for a free id.
-        float restsUntil = 0;
-    };
-
     World();
 
     void createHero();
     void resetCounters();
     void stageInit();
     void placeStartObject(CpObjectInfo& placement);
+    /// Lets the grid keep the far end of a stage longer than its columns in columns of its own, so that the searches
+    /// there need not read all of it; what they find stays the same.
+    void fitGridToStage();
 
     bool isUndecided() const;
     void regenerate();
@@ -204,16 +202,12 @@ private:
     void finishFrame();
     void settle(WorldState outcome);
 
-    /// Null for a free id, and for a spent projectile that is not yet due to leave.
-    GameObject* activeObject(std::size_t id) const {
-        return gameTime < turns_[id].restsUntil ? nullptr : turns_[id].object;
-    }
     GameObject& addObject(const BaseObject& prototype);
     ObjectPosition eraseObject(ObjectPosition position);
     void dropOrphanedImages();
 
     std::vector<GameObjectMapObserver*> mapObservers;
-    std::vector<Turn> turns_;  ///< By id.
+    TurnOrder turns_;
     std::vector<int> freeIds;
     float tickAccumulator = 0;
     float secondAccumulator = 0;

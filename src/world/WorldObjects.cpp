@@ -11,15 +11,6 @@
 
 namespace dusk {
 
-namespace {
-
-GridCell cellOf(const GameObject& object) {
-    const FieldPoint position = object.position();
-    return ObjectGrid::cellAt(position.x, position.y, position.z);
-}
-
-}  // namespace
-
 GameObject& World::placeObject(int level, float x, float y, int team, float scale, const BaseObject* prototype,
                                float targetX, float targetY) {
     GameObject& object = addObject(*prototype);
@@ -37,8 +28,7 @@ GameObject& World::createObject(int level, float x, float y, int team, float sca
 GameObject& World::addObject(const BaseObject& prototype) {
     const int id = getObjectIdx();
     GameObject& object = objects.try_emplace(id, id, prototype).first->second;
-    if (id >= std::ssize(turns_)) turns_.resize(id + 1);
-    turns_[id] = {&object};
+    turns_.join(id, object);
     setObjectGrid(&object);
     return object;
 }
@@ -61,15 +51,16 @@ void World::updateAndSpreadGameObject() {
     SpreadCandidates playerSide;
     SpreadCandidates foeSide;
     bool erased = false;
+    turns_.wake(gameTime);
     // Objects that are made on the way step too, if their id is still ahead.
-    for (int id = 0; id < std::ssize(turns_); ++id) {
-        GameObject* object = activeObject(id);
-        if (!object) continue;
+    for (int id = turns_.next(0); id != TurnOrder::none; id = turns_.next(id + 1)) {
+        GameObject* object = turns_.at(id);
         if (!object->update()) {
             eraseObject(objects.find(id));
             erased = true;
         } else if (object->isProjectile() && object->isFinished()) {
-            turns_[id].restsUntil = object->deathTime;
+            // Nothing is left for a spent projectile to do but leave when it is due.
+            if (gameTime < object->deathTime) turns_.rest(id, object->deathTime);
         } else if (object->canSpread()) {
             (object->onPlayerTeam() ? playerSide : foeSide).push_back({object->position(), object});
         }
@@ -92,6 +83,7 @@ void World::eraseObjectExceptHero() {
         if (!object.isFinished()) object.end();
         position = eraseObject(position);
     }
+    turns_.forgetRests();
     dropOrphanedImages();
 }
 
@@ -99,7 +91,7 @@ void World::eraseObjectExceptHero() {
 World::ObjectPosition World::eraseObject(ObjectPosition position) {
     GameObject& object = position->second;
     freeIds.push_back(object.id);
-    turns_[object.id] = {};
+    turns_.leave(object.id);
     sendObserverMessage(GameObjectMapObserver::leaving, &object);
     removeObjectGrid(&object);
     object.effects.discardAll();
@@ -116,6 +108,11 @@ GameObject* World::getRandomGameObject() {
     return &std::next(objects.begin(), toInt(random::unit() * static_cast<float>(count)))->second;
 }
 
+GridCell World::cellOf(const GameObject& object) const {
+    const FieldPoint position = object.position();
+    return grid.cellAt(position.x, position.y, position.z);
+}
+
 void World::setObjectGrid(GameObject* object) {
     if (object->isProjectile()) return;
     object->gridCell = cellOf(*object);
@@ -123,9 +120,18 @@ void World::setObjectGrid(GameObject* object) {
 }
 
 void World::changeObjectGrid(GameObject* object) {
-    if (object->isProjectile() || cellOf(*object) == object->gridCell) return;
+    if (object->isProjectile()) return;
+    if (cellOf(*object) == object->gridCell) return grid.refresh(*object, object->gridCell);
     removeObjectGrid(object);
     setObjectGrid(object);
+}
+
+void World::fitGridToStage() {
+    const int columns = ObjectGrid::columnsFor(currentStage.stage ? currentStage.stage->length : 0);
+    if (columns == grid.columnCount()) return;
+    for (auto& [id, object] : objects) removeObjectGrid(&object);
+    grid.resize(columns);
+    for (auto& [id, object] : objects) setObjectGrid(&object);
 }
 
 void World::removeObjectGrid(GameObject* object) {

@@ -127,6 +127,7 @@ void World::stageRestart() {
     eraseObjectExceptHero();
 
     currentStage.stage = selectedStage;
+    fitGridToStage();
     resetCounters();
     currentStage.init();
     HiredManManager::get().cpHiredManInit();

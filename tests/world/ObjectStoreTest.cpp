@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "support/BattleTest.h"
+#include "support/GridListing.h"
 
 namespace dusk {
 namespace {
@@ -120,10 +123,11 @@ TEST_F(ObjectStore, EachKindOfObserverHearsOnlyItsOwnMessagesInTheOrderItCame) {
 }
 
 TEST(ObjectGridCells, CoverTheFieldAndTakeWhatLiesOutside) {
-    EXPECT_EQ(ObjectGrid::cellAt(63.35f, 59, 29), (GridCell{0, 0, 0}));
-    EXPECT_EQ(ObjectGrid::cellAt(63.37f, 61, 31), (GridCell{1, 1, 1}));
-    EXPECT_EQ(ObjectGrid::cellAt(1e30f, 9000, 150), (GridCell{81, 11, 4}));
-    EXPECT_EQ(ObjectGrid::cellAt(-500, -500, NAN), (GridCell{0, 0, 0}));
+    const ObjectGrid grid;
+    EXPECT_EQ(grid.cellAt(63.35f, 59, 29), (GridCell{0, 0, 0}));
+    EXPECT_EQ(grid.cellAt(63.37f, 61, 31), (GridCell{1, 1, 1}));
+    EXPECT_EQ(grid.cellAt(1e30f, 9000, 150), (GridCell{81, 11, 4}));
+    EXPECT_EQ(grid.cellAt(-500, -500, NAN), (GridCell{0, 0, 0}));
 }
 
 TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
@@ -142,13 +146,47 @@ TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
     std::sort(expected.begin(), expected.end());
 
     std::vector<std::array<int, 4>> visited;
-    world.grid.visitRings(center, 15, [&](int ring, const auto& occupants) {
-        for (const GameObject* object : occupants) {
-            visited.push_back({ring, object->gridCell.x, object->gridCell.y, object->gridCell.z});
-        }
+    world.grid.visitRings(center, 15, [&](int ring, const auto& cell) {
+        cell.forEach([&](const GridEntry& entry) {
+            const auto [x, y, z] = entry.object->gridCell;
+            visited.push_back({ring, x, y, z});
+        });
         return true;
     });
     EXPECT_EQ(visited, expected);
+}
+
+TEST_F(ObjectStore, TheGridShowsTheSearchesEachObjectAsItIsNow) {
+    tables.effect("eCharm", "type=duration, aim=team, valuePart=change, value=0, durationTime=1");
+    tables.effect("eSleep", "type=duration, aim=sleep, value=1, durationTime=1");
+    tables.effect("eFreeze", "type=duration, aim=freeze, value=1, durationTime=1");
+    tables.effect("eHide", "type=duration, aim=hide, value=1, durationTime=1");
+    tables.effect("eFly", "type=duration, aim=fly, value=40, durationTime=1");
+    start();
+    GameObject& orc = place("dummy", 1, 800);
+    GameObject& neighbour = place("dummy", 1, 801);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a step within its cell", [&] { orc.setStat(Stat::x, 802); }},
+        {"a step into another cell",
+         [&] {
+             orc.setPosition({900, 470, 0});
+         }},
+        {"a charm", [&] { apply("eCharm", hero(), orc); }},
+        {"sleep", [&] { apply("eSleep", hero(), orc); }},
+        {"frost", [&] { apply("eFreeze", hero(), orc); }},
+        {"hiding", [&] { apply("eHide", hero(), orc); }},
+        {"flight", [&] { apply("eFly", hero(), orc); }},
+        {"the rise into the air", [&] { run(0.5f); }},
+        {"the end of every effect", [&] { run(1); }},
+        {"growth", [&] { orc.multipleStatValue(Stat::size, ValuesType::multiple, 2); }},
+        {"death", [&] { orc.calcLife(-1000, nullptr); }},
+        {"revival", [&] { orc.revive(700, 300, 1, 1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(isListedAsItIs(world, orc)) << "after " << change;
+        EXPECT_TRUE(isListedAsItIs(world, neighbour)) << "after " << change;
+    }
 }
 
 TEST_F(ObjectStore, CrowdedMoversOfOneSideDriftApartUntilTheyHaveRoom) {

@@ -40,6 +40,20 @@ TEST_F(Projectiles, ASingleShotFollowsItsTargetAndThenLetsGoOfItsCaster) {
     EXPECT_EQ(hero().liveChildren, 0);
 }
 
+TEST_F(Projectiles, ASpentShotStaysUntilItIsDueAndThenLeaves) {
+    GameObject& shot = shoot("");
+    const int id = shot.id;
+    ASSERT_TRUE(runUntil([&] { return shot.isFinished(); }, 2));
+    const float due = shot.deathTime;
+    ASSERT_GT(due, world.gameTime + 1);
+
+    ASSERT_TRUE(runUntil([&] { return world.gameTime + field::stepSeconds >= due; }, 20));
+    EXPECT_TRUE(world.objects.contains(id));
+    step();
+    EXPECT_FALSE(world.objects.contains(id));
+    EXPECT_EQ(place("dummy", 1, 600).id, id);
+}
+
 TEST_F(Projectiles, AShotThatLosesItsLockFliesOnToWhereTheTargetWas) {
     GameObject& shot = shoot("");
     world.incapacitateTargetProjectile(foes[0]);

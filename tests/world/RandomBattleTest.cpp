@@ -1,6 +1,7 @@
 // Battles on random tables. For a long run under the sanitizers, DUSKREAVER_BATTLES sets how many are played and
 // DUSKREAVER_FIRST_BATTLE the first seed.
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -9,6 +10,7 @@
 #include "RandomTables.h"
 #include "engine/core/Random.h"
 #include "support/BattleTest.h"
+#include "support/GridListing.h"
 
 namespace dusk {
 namespace {
@@ -17,6 +19,8 @@ namespace {
 constexpr int stepsPerBattle = 24 * 30;
 /// Random tables can breed summons and shots without end.
 constexpr std::size_t mostObjects = 250;
+/// In table units: a stage this long reaches well beyond the columns that the searches see.
+constexpr int farField = 2600;
 
 int setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -25,12 +29,15 @@ int setting(const char* name, int fallback) {
 
 class RandomBattle : public BattleTest {
 protected:
-    /// Plays the battle of one seed, with a player who mashes the controls.
-    void playBattle(std::uint32_t seed, const std::function<void()>& afterStep) {
-        tables = randomTables(seed);
+    /// Plays the battle of one seed, with a player who mashes the controls. `fieldStart` goes to `randomTables`.
+    void playBattle(
+        std::uint32_t seed, const std::function<void()>& afterStep, int fieldStart = 0,
+        const std::function<void()>& afterStart = [] {}) {
+        tables = randomTables(seed, fieldStart);
         random::seed(seed);
         std::mt19937 player(seed);
         start();
+        afterStart();
         for (int i = 0; i < stepsPerBattle && world.isRunning() && world.objects.size() < mostObjects; ++i) {
             if (i % 10 == 0) useControls(player);
             step();
@@ -83,14 +90,13 @@ protected:
     bool isInItsCell(const GameObject& object) {
         if (object.isProjectile()) return true;
         const auto [x, y, z] = object.position();
-        const auto& occupants = world.grid.at(ObjectGrid::cellAt(x, y, z));
-        return std::isfinite(x + y + z) && std::count(occupants.begin(), occupants.end(), &object) == 1;
+        return std::isfinite(x + y + z) && isListedAsItIs(world, object);
     }
 
     bool gridIsConsistent(const std::map<const GameObject*, int>& known) {
         std::ptrdiff_t listed = 0;
-        world.grid.visitRings({}, ObjectGrid::columns, [&](int, const auto& occupants) {
-            listed += std::ssize(occupants);
+        world.grid.visitRings({}, ObjectGrid::columns, [&](int, const auto& cell) {
+            listed += static_cast<std::ptrdiff_t>(cell.size());
             return true;
         });
         return listed == std::count_if(known.begin(), known.end(),
@@ -108,6 +114,19 @@ protected:
         return links;
     }
 
+    /// Keeps the grid's far end in its last column, as a grid of no more columns than the searches see would.
+    void pileUpTheFarEnd() {
+        for (auto& [id, object] : world.objects) world.removeObjectGrid(&object);
+        world.grid.resize(ObjectGrid::columns);
+        for (auto& [id, object] : world.objects) world.setObjectGrid(&object);
+    }
+
+    int objectsBeyondTheLastColumn() {
+        return static_cast<int>(std::count_if(world.objects.begin(), world.objects.end(), [](const auto& entry) {
+            return !entry.second.isProjectile() && entry.second.gridCell.x >= ObjectGrid::columns;
+        }));
+    }
+
     std::vector<float> everyStat() {
         std::vector<float> stats;
         for (const auto& [id, object] : world.objects) {
@@ -122,10 +141,16 @@ TEST_F(RandomBattle, KeepsItsInvariantsAfterEveryStep) {
     const int first = setting("DUSKREAVER_FIRST_BATTLE", 1);
     std::size_t hits = 0;
     for (int seed = first; seed < first + battles && !HasFailure(); ++seed) {
-        playBattle(seed, [&] { EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " at " << world.gameTime; });
-        hits += numbers.size();
-        world.stageRestart();
-        EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " after the restart";
+        // Every fourth battle also on a long stage, whose far end the grid keeps in columns of its own.
+        for (const int fieldStart : {0, farField}) {
+            if (fieldStart != 0 && seed % 4 != 0) continue;
+            playBattle(
+                seed, [&] { EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " at " << world.gameTime; },
+                fieldStart);
+            hits += numbers.size();
+            world.stageRestart();
+            EXPECT_EQ(brokenInvariant(), "") << "seed " << seed << " after the restart";
+        }
     }
     EXPECT_GT(hits, 20u * battles) << "the battles are too tame to show anything";
 }
@@ -140,6 +165,27 @@ TEST_F(RandomBattle, ReplaysToTheSameStateFromTheSameSeed) {
     // Backwards, so that each replay meets another heap and another predecessor.
     for (std::uint32_t seed = 8; seed-- > 0;) EXPECT_TRUE(outcome(seed) == first[seed]) << "seed " << seed;
     EXPECT_FALSE(first[0] == first[1]);
+}
+
+TEST_F(RandomBattle, PlaysTheSameWhetherTheFarEndOfALongStageIsKeptInOneColumnOrInMany) {
+    int farOut = 0;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+        const auto outcome = [&](bool piledUp) {
+            playBattle(
+                seed,
+                [&] {
+                    if (!piledUp) farOut += objectsBeyondTheLastColumn();
+                },
+                farField,
+                [&] {
+                    if (piledUp) pileUpTheFarEnd();
+                });
+            return std::pair(everyStat(), numbers);
+        };
+        const auto keptApart = outcome(false);
+        EXPECT_TRUE(outcome(true) == keptApart) << "seed " << seed;
+    }
+    EXPECT_GT(farOut, 0) << "nothing ever stood beyond the last column";
 }
 
 }  // namespace

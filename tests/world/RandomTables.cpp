@@ -16,7 +16,7 @@ constexpr int monsterCount = 5;
 
 class Generator {
 public:
-    explicit Generator(std::uint32_t seed) : dice_(seed) {}
+    Generator(std::uint32_t seed, int fieldStart) : dice_(seed), fieldStart_(fieldStart) {}
 
     TestTables build() {
         for (int i = 0; i < effectCount; ++i) tables_.effect(fmt::format("e{}", i), effect());
@@ -27,9 +27,13 @@ public:
         for (int i = 0; i < monsterCount; ++i) tables_.object(fmt::format("m{}", i), monster());
         for (int slot = 0; slot < 3; ++slot) tables_.heroSkill(fmt::format("s{}", slot), {{"defaultSlot", slot}});
         tables_.object("hero01", expand("type=hero, lifeFactor=3, deadEndTime:2, maxDarkEnergy:500, passives=P"));
-        tables_.stage(1, expand("length=400, victory=(killNum:8|killNum:999|survival:12|kill:m0)"),
-                      {expand("a:0:M:100'[yr]"), expand("a:0:M:120'[yr]"), expand("a:1:M:200'[yr]"),
-                       expand("b:1:M=1:3/2"), expand("b:0:M=1:2/3"), expand("d:1:M=2 M=1.5;2")});
+        const auto startingAt = [this](int team, int x) {
+            return expand(fmt::format("a:{}:M:{}'[yr]", team, fieldStart_ + x));
+        };
+        tables_.stage(
+            1, expand(fmt::format("length={}, victory=(killNum:8|killNum:999|survival:12|kill:m0)", fieldStart_ + 400)),
+            {startingAt(0, 100), startingAt(0, 120), startingAt(1, 200), expand("b:1:M=1:3/2"), expand("b:0:M=1:2/3"),
+             expand("d:1:M=2 M=1.5;2")});
         return tables_;
     }
 
@@ -139,13 +143,14 @@ private:
     }
 
     std::mt19937 dice_;
+    int fieldStart_;
     TestTables tables_;
 };
 
 }  // namespace
 
-TestTables randomTables(std::uint32_t seed) {
-    return Generator(seed).build();
+TestTables randomTables(std::uint32_t seed, int fieldStart) {
+    return Generator(seed, fieldStart).build();
 }
 
 }  // namespace dusk

@@ -81,6 +81,24 @@ TEST_F(TargetSearching, FindsObjectsBeyondTheGrid) {
     EXPECT_THAT(reached(seeker, "sHit"), ElementsAre(&near));
 }
 
+TEST_F(TargetSearching, TheSearchesMeetTheFarEndOfALongStageAsTheLastColumn) {
+    tables.stage(1, "length=4000");
+    tables.skill("sEveryone", "range=100, targetNum=9, searches=disorder");
+    start();
+    GameObject& seeker = place("dummy", 0, 8000, 400);
+    place("dummy", 1, 8100, 470);
+    // Far out of sight, but in the seeker's cell and the row below it, which the search meets before the row above.
+    place("dummy", 1, 5400, 400);
+    place("dummy", 1, 5400, 340);
+    EXPECT_EQ(foeOf(seeker), nullptr);
+
+    GameObject& caster = place("dummy", 0, 7000, 520);
+    GameObject& ahead = place("dummy", 1, 7190, 520);
+    GameObject& behind = place("dummy", 1, 6810, 520);
+    GameObject& beside = place("dummy", 1, 7050, 520);
+    EXPECT_THAT(reached(caster, "sEveryone"), ElementsAre(&ahead, &behind, &beside)) << "in the order of their ids";
+}
+
 TEST_F(TargetSearching, SkillsOrderAndLimitTheirTargets) {
     tables.skill("sNearest", "targetNum=2");
     tables.skill("sFarthest", "targetNum=2, searches=distance:descending");

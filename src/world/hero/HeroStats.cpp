@@ -1,6 +1,6 @@
 // Clearing the hero's stats for another saved game.
 
-#include "world/GameObject.h"
+#include "world/World.h"
 
 namespace dusk {
 
@@ -12,6 +12,7 @@ void GameObject::resetStats() {
         fresh.setStatValue(kept, ValuesType::base, getStatValue(kept, ValuesType::base));
     }
     StatTable::operator=(fresh);
+    World::get()->changeObjectGrid(this);
 }
 
 }  // namespace dusk

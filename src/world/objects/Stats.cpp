@@ -88,9 +88,23 @@ void GameObject::setPosition(FieldPoint point) {
     setStat(Stat::z, point.z);
 }
 
-/// Whatever moves an object, the grid hears of it here.
+/// Whatever moves an object, or changes what the searches read of it in the grid, the grid hears of it here.
 void GameObject::followPosition(Stat::Att att) {
-    if (att == Stat::x || att == Stat::y || att == Stat::z) World::get()->changeObjectGrid(this);
+    switch (att) {
+        case Stat::x:
+        case Stat::y:
+        case Stat::z: return World::get()->changeObjectGrid(this);
+        case Stat::size:
+        case Stat::team:
+        case Stat::state:
+        case Stat::fly:
+        case Stat::sleep:
+        case Stat::freeze:
+        case Stat::hide:
+            if (!isProjectile()) World::get()->grid.refresh(*this, gridCell);
+            return;
+        default: return;
+    }
 }
 
 void GameObject::raiseStatConditions(Stat::Att att, float before) {

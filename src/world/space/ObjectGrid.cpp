@@ -1,5 +1,7 @@
 #include "world/space/ObjectGrid.h"
 
+#include <cmath>
+
 #include "engine/core/Saturate.h"
 #include "world/GameObject.h"
 
@@ -11,33 +13,106 @@ namespace {
 constexpr float cellsPerUnit = 0.033333335f;
 constexpr float pixelsPerUnitX = 2.112f;
 constexpr float pixelsPerUnitY = 2;
+/// A column to spare beyond the far end of a stage.
+constexpr int spareColumns = 1;
 
 int nearestIndex(float cells, int count) {
     return std::clamp(toInt(cells), 0, count - 1);
 }
 
+GridEntry entryOf(GameObject& object) {
+    return {.object = &object,
+            .position = object.position(),
+            .size = object.stat(Stat::size),
+            .team = object.stat(Stat::team),
+            .fly = object.stat(Stat::fly),
+            .id = object.id,
+            .typeCode = static_cast<std::uint8_t>(object.type),
+            .gone = !object.isAlive(),
+            .unnoticed = object.hasAny({Stat::sleep, Stat::freeze}),
+            .hidden = object.has(Stat::hide)};
+}
+
 }  // namespace
 
-GridCell ObjectGrid::cellAt(float x, float y, float z) {
-    return {nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columns),
-            nearestIndex(y * cellsPerUnit / pixelsPerUnitY, rows), nearestIndex(z * cellsPerUnit, layers)};
+GridCell ObjectGrid::cellAt(float x, float y, float z) const {
+    return {columnAt(x), nearestIndex(y * cellsPerUnit / pixelsPerUnitY, rows), nearestIndex(z * cellsPerUnit, layers)};
+}
+
+int ObjectGrid::columnAt(float x) const {
+    return nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount());
 }
 
 int ObjectGrid::ringsWithin(float distance) {
     return nearestIndex(distance * cellsPerUnit / pixelsPerUnitY + 1, columns);
 }
 
+int ObjectGrid::columnsFor(float x) {
+    const float needed = std::ceil(x * cellsPerUnit / pixelsPerUnitX) + spareColumns;
+    return needed > columns ? toInt(needed) : columns;
+}
+
+void ObjectGrid::resize(int count) {
+    cells_.assign(static_cast<std::size_t>(std::max(count, columns)), {});
+    occupied_.assign(cells_.size(), 0);
+    farEndCounts_.fill(0);
+    farEndOccupied_ = 0;
+    largestSize_ = 0;
+}
+
+std::vector<GridEntry>::iterator ObjectGrid::placeOf(GridCell cell, int id) {
+    Column& kept = cells_[cell.x];
+    const int place = placeInColumn(cell);
+    const auto first = kept.entries.begin() + kept.starts[place];
+    const auto last = kept.entries.begin() + kept.starts[place + 1];
+    return std::lower_bound(first, last, id, [](const GridEntry& entry, int wanted) { return entry.id < wanted; });
+}
+
 void ObjectGrid::insert(GameObject& object, GridCell cell) {
-    Occupants& occupants = cells_[cell.x][placeInColumn(cell)];
-    const auto comesAfter = [&object](const GameObject* other) { return other->id > object.id; };
-    occupants.insert(std::find_if(occupants.begin(), occupants.end(), comesAfter), &object);
-    occupied_[cell.x] |= Mask{1} << placeInColumn(cell);
+    const GridEntry entry = entryOf(object);
+    Column& kept = cells_[cell.x];
+    kept.entries.insert(placeOf(cell, object.id), entry);
+    const int place = placeInColumn(cell);
+    for (int later = place + 1; later <= places; ++later) ++kept.starts[later];
+    noteSize(entry.size);
+    occupied_[cell.x] |= Mask{1} << place;
+    if (cell.x >= lastColumn && farEndCounts_[place]++ == 0) farEndOccupied_ |= Mask{1} << place;
 }
 
 void ObjectGrid::remove(GameObject& object, GridCell cell) {
-    Occupants& occupants = cells_[cell.x][placeInColumn(cell)];
-    std::erase(occupants, &object);
-    if (occupants.empty()) occupied_[cell.x] &= ~(Mask{1} << placeInColumn(cell));
+    const auto entry = placeOf(cell, object.id);
+    Column& kept = cells_[cell.x];
+    const int place = placeInColumn(cell);
+    if (entry == kept.entries.begin() + kept.starts[place + 1] || entry->object != &object) return;
+    kept.entries.erase(entry);
+    for (int later = place + 1; later <= places; ++later) --kept.starts[later];
+    if (kept.starts[place] == kept.starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
+    if (cell.x >= lastColumn && --farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
+}
+
+void ObjectGrid::refresh(GameObject& object, GridCell cell) {
+    const auto entry = placeOf(cell, object.id);
+    const Column& kept = cells_[cell.x];
+    if (entry == kept.entries.begin() + kept.starts[placeInColumn(cell) + 1] || entry->object != &object) return;
+    *entry = entryOf(object);
+    noteSize(entry->size);
+}
+
+void ObjectGrid::noteSize(float size) {
+    largestSize_ = std::max(largestSize_, std::abs(size));
+}
+
+std::size_t ObjectGrid::SearchCell::size() const {
+    std::size_t count = 0;
+    for (int column = first_; column <= last_; ++column) count += keptAt(column).size();
+    return count;
+}
+
+ObjectGrid::SearchCell::ColumnSpan ObjectGrid::SearchCell::columnsNear(float x, float distance) const {
+    const float low = x - distance;
+    const float high = x + distance;
+    if (!std::isfinite(low) || !std::isfinite(high)) return {first_, last_};
+    return {std::max(grid_.columnAt(low) - 1, first_), std::min(grid_.columnAt(high) + 1, last_)};
 }
 
 ObjectGrid::Mask ObjectGrid::boxMask(GridCell center, int radius) {

@@ -5,37 +5,60 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "world/space/GridCell.h"
+#include "world/space/GridEntry.h"
 
 namespace dusk {
 
 class GameObject;
 
 /// A coarse three-dimensional index of where the objects stand, so that a search looks only at its neighbourhood.
-/// A position outside the grid belongs to the nearest cell.
+/// Each cell holds what the searches read of its objects (`GridEntry`), which the objects keep up to date.
+///
+/// The searches see `columns` columns, and a position outside them belongs to the nearest cell. A stage longer than
+/// that piles its far end into the last column, and the searches meet it there as one cell, in id order. The grid
+/// itself keeps that far end in columns of its own (`resize`), so that a search that only wants what lies near it
+/// need not read all of the pile. How many columns it keeps changes nothing that a search finds, nor its order.
 class ObjectGrid {
 public:
     static constexpr int columns = 82;
     static constexpr int rows = 12;
     static constexpr int layers = 5;
 
-    /// The objects of one cell, in id order.
-    using Occupants = std::vector<GameObject*>;
+    /// The objects of one kept cell, in id order. Good until the grid changes.
+    using Occupants = std::span<const GridEntry>;
 
-    static GridCell cellAt(float x, float y, float z);
+    class SearchCell;
+
+    ObjectGrid() { resize(columns); }
+
+    /// The kept cell of a position. Its column is the one that the searches see, or one beyond it for the far end
+    /// of a long stage.
+    GridCell cellAt(float x, float y, float z) const;
     /// How many rings of cells around a point hold everything within `distance` of it on the ground.
     static int ringsWithin(float distance);
+    /// The number of columns that reach up to `x`, and never fewer than `columns`.
+    static int columnsFor(float x);
+    /// The columns kept; at least `columns`.
+    int columnCount() const { return static_cast<int>(cells_.size()); }
+    /// Keeps `count` columns. The grid must be empty.
+    void resize(int count);
 
     void insert(GameObject& object, GridCell cell);
     void remove(GameObject& object, GridCell cell);
-    const Occupants& at(GridCell cell) const { return cells_[cell.x][placeInColumn(cell)]; }
+    /// Copies what the searches read of the object into its entry in `cell`; nothing when it is not there.
+    void refresh(GameObject& object, GridCell cell);
+    Occupants at(GridCell cell) const { return keptAt(cell.x, placeInColumn(cell)); }
 
-    /// Calls `visit(ring, occupants)` for the occupied cells up to `lastRing` cells from `center`, until it answers
-    /// false. Nearer rings come first; within a ring the cells go by column, then row, then layer.
+    /// Calls `visit(ring, cell)` with each occupied `SearchCell` up to `lastRing` cells from the one that holds
+    /// `center`, until it answers false. Nearer rings come first; within a ring the cells go by column, then row,
+    /// then layer.
     template <typename Visit>
     void visitRings(GridCell center, int lastRing, Visit visit) const {
+        center.x = std::min(center.x, columns - 1);
         lastRing = std::min(lastRing, columns);
         Mask inside = 0;
         for (int ring = 0; ring <= lastRing; ++ring) {
@@ -45,9 +68,9 @@ public:
             const int stride = shell != 0 ? 1 : 2 * ring;
             for (int x = center.x - ring; x <= center.x + ring; x += stride) {
                 if (x < 0 || x >= columns) continue;
-                Mask pending = occupied_[x] & (std::abs(x - center.x) == ring ? box : shell);
+                Mask pending = occupiedAsSeen(x) & (std::abs(x - center.x) == ring ? box : shell);
                 for (; pending != 0; pending &= pending - 1) {
-                    if (!visit(ring, cells_[x][std::countr_zero(pending)])) return;
+                    if (!visit(ring, SearchCell(*this, x, std::countr_zero(pending)))) return;
                 }
             }
             inside = box;
@@ -58,12 +81,106 @@ private:
     /// One bit for each cell of a column.
     using Mask = std::uint64_t;
     static_assert(rows * layers <= 64);
+    static constexpr int places = rows * layers;
+    static constexpr int lastColumn = columns - 1;
+    /// The entries of a kept column lie together, by place (row, then layer) and then by id, so that a column takes
+    /// one block of memory however its objects come and go.
+    struct Column {
+        std::vector<GridEntry> entries;
+        std::array<std::uint32_t, places + 1> starts{};  ///< Where each place begins among the entries.
+    };
 
     static int placeInColumn(GridCell cell) { return cell.y * layers + cell.z; }
     static Mask boxMask(GridCell center, int radius);
+    Occupants keptAt(int column, int place) const {
+        const Column& kept = cells_[column];
+        return {kept.entries.data() + kept.starts[place], kept.starts[place + 1] - kept.starts[place]};
+    }
+    /// The object's entry in `cell`, or where it would go.
+    std::vector<GridEntry>::iterator placeOf(GridCell cell, int id);
+    Mask occupiedAsSeen(int column) const { return column == lastColumn ? farEndOccupied_ : occupied_[column]; }
+    /// The kept column of `x`.
+    int columnAt(float x) const;
+    void noteSize(float size);
 
-    std::array<std::array<Occupants, rows * layers>, columns> cells_;
-    std::array<Mask, columns> occupied_{};
+    std::vector<Column> cells_;
+    std::vector<Mask> occupied_;
+    /// The kept cells of the last column and beyond, counted by row and layer, and whether each has any.
+    std::array<int, rows * layers> farEndCounts_{};
+    Mask farEndOccupied_ = 0;
+    float largestSize_ = 0;  ///< Of any object since the last `resize`, as a magnitude.
+};
+
+/// One cell as the searches see it. In the last column that is every kept cell of its row and layer from there on,
+/// which come to the searches as one, in id order; a search that wants only what stands near a point may read just
+/// the kept cells around it.
+class ObjectGrid::SearchCell {
+public:
+    SearchCell(const ObjectGrid& grid, int column, int place)
+        : grid_(grid), place_(place), first_(column), last_(column == lastColumn ? grid.columnCount() - 1 : column) {}
+
+    /// Whether it is a single kept cell, so that `single` holds all of it.
+    bool isSingle() const { return first_ == last_; }
+    /// The occupants of a single kept cell, in id order.
+    Occupants single() const { return keptAt(first_); }
+    std::size_t size() const;
+
+    /// Calls `visit(entry)` for every occupant, in id order.
+    template <typename Visit>
+    void forEach(Visit visit) const {
+        if (isSingle()) {
+            for (const GridEntry& entry : keptAt(first_)) visit(entry);
+            return;
+        }
+        std::vector<const GridEntry*> all;
+        for (int column = first_; column <= last_; ++column) {
+            for (const GridEntry& entry : keptAt(column)) all.push_back(&entry);
+        }
+        std::sort(all.begin(), all.end(), [](const GridEntry* a, const GridEntry* b) { return a->id < b->id; });
+        for (const GridEntry* entry : all) visit(*entry);
+    }
+
+    /// Calls `visit(entry)` for every occupant within `distance` of `x` along x, and for some others; in no
+    /// particular order.
+    template <typename Visit>
+    void forEachNear(float x, float distance, Visit visit) const {
+        const auto [low, high] = columnsNear(x, distance);
+        for (int column = low; column <= high; ++column) {
+            for (const GridEntry& entry : keptAt(column)) visit(entry);
+        }
+    }
+
+    /// Whether `test(entry)` holds for any occupant. Those within `distance` of `x` come first.
+    template <typename Test>
+    bool any(float x, float distance, Test test) const {
+        const auto [low, high] = columnsNear(x, distance);
+        const auto anyIn = [&](int from, int to) {
+            for (int column = from; column <= to; ++column) {
+                const Occupants kept = keptAt(column);
+                if (std::any_of(kept.begin(), kept.end(), test)) return true;
+            }
+            return false;
+        };
+        return anyIn(low, high) || anyIn(first_, low - 1) || anyIn(high + 1, last_);
+    }
+
+    /// The largest size of any object in the grid, as a magnitude, for the `distance` of the calls above.
+    float largestSize() const { return grid_.largestSize_; }
+
+private:
+    struct ColumnSpan {
+        int low;
+        int high;
+    };
+
+    Occupants keptAt(int column) const { return grid_.keptAt(column, place_); }
+    /// The kept columns that hold every occupant within `distance` of `x`, with one to spare on either side.
+    ColumnSpan columnsNear(float x, float distance) const;
+
+    const ObjectGrid& grid_;
+    int place_;
+    int first_;
+    int last_;
 };
 
 }  // namespace dusk

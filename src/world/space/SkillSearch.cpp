@@ -101,10 +101,27 @@ std::vector<GameObject*> SkillSearch::getSkillObjectVectorWithIdx(const Area& ar
     const int layerRings = std::min(ObjectGrid::ringsWithin(2 * area.reach), ObjectGrid::layers - 1);
     const int rings = std::max(ObjectGrid::ringsWithin(area.reach), layerRings);
 
+    // What the grid keeps of each object is enough to leave out those beyond the reach, which `run` would.
     std::vector<GameObject*> found;
-    const GridCell cell = ObjectGrid::cellAt(area.origin.x, area.origin.y, area.origin.z);
-    World::get()->grid.visitRings(cell, rings, [&found](int, const auto& occupants) {
-        found.insert(found.end(), occupants.begin(), occupants.end());
+    const ObjectGrid& grid = World::get()->grid;
+    const float reachSquared = area.reach * area.reach;
+    const auto inReach = [&](const GridEntry& entry) {
+        return squaredDistance(area.origin, entry.position) <= reachSquared;
+    };
+    std::vector<const GridEntry*> farEnd;
+    grid.visitRings(grid.cellAt(area.origin.x, area.origin.y, area.origin.z), rings, [&](int, const auto& cell) {
+        if (cell.isSingle()) {
+            for (const GridEntry& entry : cell.single()) {
+                if (inReach(entry)) found.push_back(entry.object);
+            }
+            return true;
+        }
+        farEnd.clear();
+        cell.forEachNear(area.origin.x, std::abs(area.reach), [&](const GridEntry& entry) {
+            if (inReach(entry)) farEnd.push_back(&entry);
+        });
+        std::sort(farEnd.begin(), farEnd.end(), [](const GridEntry* a, const GridEntry* b) { return a->id < b->id; });
+        for (const GridEntry* entry : farEnd) found.push_back(entry->object);
         return true;
     });
     return found;

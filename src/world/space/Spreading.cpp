@@ -36,9 +36,15 @@ public:
     /// The movers come in the order of the y at which they were listed; they are measured where they stand now, as a
     /// later object of the same step may have moved them since.
     explicit Crowd(const World::SpreadCandidates& movers)
-        : movers_(movers), none_(movers.size()), nextInStrip_(movers.size()), firstInStrip_(stripCount, none_) {
+        : movers_(movers), none_(movers.size()), nextInStrip_(movers.size()) {
         positions_.reserve(movers.size());
-        for (const World::Mover& mover : movers) positions_.push_back(mover.object->position());
+        float farthest = 0;
+        for (const World::Mover& mover : movers) {
+            positions_.push_back(mover.object->position());
+            farthest = std::max(farthest, positions_.back().x);
+        }
+        stripCount_ = std::clamp(toInt(farthest / stripWidth) + spareStrips, spareStrips + 1, maxStrips);
+        firstInStrip_.assign(static_cast<std::size_t>(stripCount_), none_);
         for (std::size_t i = movers.size(); i-- > 0;) nextInStrip_[i] = std::exchange(firstInStrip_[stripOf(i)], i);
     }
 
@@ -63,11 +69,14 @@ public:
 
 private:
     static constexpr float stripWidth = 4 * longestReach;
-    static constexpr int stripCount = 96;
+    /// An empty strip at either end, so that every mover has one on either side, and the one that the farthest
+    /// mover is in.
+    static constexpr int spareStrips = 3;
+    /// Enough for a field far longer than any stage; beyond it, movers share the last strip.
+    static constexpr int maxStrips = 1 << 16;
 
-    /// The outermost strips stay empty, so that every mover has one on either side.
     int stripOf(std::size_t index) const {
-        return std::clamp(toInt(positions_[index].x / stripWidth), 1, stripCount - 2);
+        return std::clamp(toInt(positions_[index].x / stripWidth), 1, stripCount_ - 2);
     }
 
     const World::SpreadCandidates& movers_;
@@ -75,6 +84,7 @@ private:
     const std::size_t none_;
     std::vector<std::size_t> nextInStrip_;
     std::vector<std::size_t> firstInStrip_;
+    int stripCount_ = 0;
 };
 
 }  // namespace
