@@ -48,5 +48,28 @@ TEST(ZoAudioEngine, DropsEffectsWhileMutedOrTooSoonAfterTheLastOnePlayed) {
     EXPECT_THAT(heard.effects, testing::ElementsAre("first.ogg", "second.ogg", "onTheGap.ogg", "onTheNextGap.ogg"));
 }
 
+TEST(ZoAudioEngine, MeasuresTheGapToTheNanosecondAfterAnyUptime) {
+    RecordingAudio& heard = RecordingAudio::install(false);
+    ZoAudioEngine& audio = *ZoAudioEngine::sharedEngine();
+    audio.setEffectsVolume(1);
+    constexpr double secondsPerDay = 86'400;
+    constexpr int effects = 1'000;
+
+    for (const double days : {60, 400}) {
+        clocks::advance(days * secondsPerDay - clocks::monotonic());
+        heard.effects.clear();
+        for (int i = 0; i < effects; ++i) {
+            clocks::advance(0.025);
+            audio.playEffect("onTheGap.ogg");
+        }
+        EXPECT_EQ(std::ssize(heard.effects), effects) << days << " days";
+
+        clocks::advance(0.024'999'999);
+        EXPECT_EQ(audio.playEffect("aNanosecondEarly.ogg"), Audio::noSound) << days << " days";
+        clocks::advance(0.000'000'001);
+        EXPECT_NE(audio.playEffect("onTheGapFromTheLastPlayed.ogg"), Audio::noSound) << days << " days";
+    }
+}
+
 }  // namespace
 }  // namespace dusk

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "data/text/GlobalString.h"
+#include "hub/companions/CompanionBonus.h"
 #include "hub/companions/HireInvenNode.h"
 #include "hub/companions/HireSprite.h"
 #include "hub/reforge/ReforgeInfoLayer.h"
@@ -173,6 +176,28 @@ TEST_F(CompanionsPage, ReforgesWhatTheHeroHasReached) {
     const StatMap& kept = companion("swordsman").rolledValues;
     EXPECT_NEAR(kept.getValue(options[3].attribute), roll.getValue(options[3].attribute), 1e-4);
     EXPECT_FALSE(rolledValue(kept, options[4].attribute));
+}
+
+TEST_F(CompanionsPage, ALineNotRolledYetIsNamedAsItReadsOnceRolled) {
+    hireCompanions(1);  // joins without a roll
+    open();
+    tapAndSettle(icon("swordsman"));
+    EXPECT_TRUE(player.reads("Bash recharge"));
+    tapAndSettle("g_reforge");
+    EXPECT_TRUE(player.reads("Bash recharge : reforge to gain"));
+
+    setLevel(60);
+    for (CpHiredMan& each : HiredManManager::get().companions()) each.applyRoll(each.reforgeData(0, 1));
+    for (const char* language : ScreenTest::languages) {
+        setLanguage(language);
+        for (const CpHiredMan& each : HiredManManager::get().companions()) {
+            for (const CompanionBonus& line : CompanionBonus::allOf(each, 60)) {
+                EXPECT_THAT(line.text(),
+                            testing::AllOf(testing::StartsWith(line.name() + " +"), testing::EndsWith("%")))
+                    << language << " " << each.uniqueId();
+            }
+        }
+    }
 }
 
 TEST_F(CompanionsPage, AFasterRechargeCountsAsBetter) {

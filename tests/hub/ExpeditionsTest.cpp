@@ -274,6 +274,15 @@ TEST_F(Expeditions, SynergiesAddUpToABigSuccessThatPaysEverything) {
     EXPECT_EQ(companion("ranger").expeditionSlot, 0);
 }
 
+TEST_F(Expeditions, AnAreaThatTheTablesLackIsShownAsNeedingNobody) {
+    const std::string name = localized(mine().definition->textId);
+    mine().definition = nullptr;
+    prepare();
+    EXPECT_EQ(hub->getPanel(), HubPanel::expeditionParty);
+    EXPECT_EQ(player.findAll("hire_lock.png").size(), CpExpdArea::maxCompanions);
+    EXPECT_FALSE(player.sees(name));
+}
+
 TEST_F(Expeditions, NeverNeedMoreThanFive) {
     definition().companionsNeeded = 9;
     prepare();

@@ -40,6 +40,19 @@ TEST_P(PartyLook, Companions) {
     shoot("companions_reforge");
 }
 
+TEST_P(PartyLook, CompanionBeforeTheRechargeRoll) {
+    CpHiredMan& swordsman = companions[0];
+    StatMap roll = swordsman.rolledValues;
+    roll.erase(swordsman.definition->reforgeOptions[2].attribute);
+    swordsman.applyRoll(roll);
+    enterHub();
+    tapAndSettle("g_hire");
+    tapAndSettle("hired_swordsman.png");
+    shoot("companions_unrolled");
+    tapAndSettle("g_reforge");
+    shoot("companions_reforge_unrolled");
+}
+
 TEST_P(PartyLook, Costumes) {
     enterHub();
     tapAndSettle("g_hero");

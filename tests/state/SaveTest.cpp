@@ -1,4 +1,10 @@
 #include "Game.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "data/skills/HeroSkill.h"
 #include "engine/core/Random.h"
 #include "engine/files/Files.h"
@@ -263,6 +269,38 @@ TEST_F(Saves, ADamagedSlotPlaysAsANewGameAndIsKeptAside) {
     }
     // A later rejection replaces no earlier copy.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(readPlain(keptCopies[i]), damagedFiles[i]) << keptCopies[i];
+}
+
+TEST_F(Saves, ANameForADamagedCopyThatAnyEntryHoldsIsTaken) {
+    namespace fs = std::filesystem;
+    playRichGame(1);
+    saves.saveGameDataXML();
+    const std::string damaged = readPlain(slot0).substr(0, 999);
+    const fs::path taken = files::writablePath("zoGameData0.dat.damaged");
+
+    const struct {
+        const char* entry;
+        std::function<void()> make;
+        fs::file_type kind;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(taken); }, fs::file_type::directory},
+        {"a link that leads nowhere", [&] { fs::create_symlink("nowhere", taken); }, fs::file_type::symlink},
+        {"a link to a folder", [&] { fs::create_directory_symlink(".", taken); }, fs::file_type::symlink},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(taken.c_str(), 0600), 0); }, fs::file_type::fifo},
+    };
+    for (const auto& [entry, make, kind] : cases) {
+        make();
+        writePlain(slot0, damaged);
+        saves.loadFileToDict();
+        saves.loadDictToGame();
+        // Not only the first save: every one after it.
+        EXPECT_TRUE(saves.saveGameDataXML()) << entry;
+        EXPECT_TRUE(saves.saveGameDataXML()) << entry;
+        EXPECT_EQ(fs::symlink_status(taken).type(), kind) << entry;
+        EXPECT_EQ(readPlain("zoGameData0.dat.damaged2"), damaged) << entry;
+        fs::remove_all(taken);
+        fs::remove(files::writablePath("zoGameData0.dat.damaged2"));
+    }
 }
 
 TEST_F(Saves, ASlotThatCannotBeReadIsNotOverwritten) {

@@ -1,14 +1,17 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <optional>
 
 namespace dusk::clocks {
 namespace {
 
+constexpr double nanosecondsPerSecond = 1e9;
+
 struct FrozenTime {
-    double monotonic;
+    std::int64_t monotonicNanoseconds;
     double wall;
 };
 
@@ -17,8 +20,14 @@ std::optional<FrozenTime> frozen;
 }  // namespace
 
 double monotonic() {
-    if (frozen) return frozen->monotonic;
+    if (frozen) return static_cast<double>(frozen->monotonicNanoseconds) / nanosecondsPerSecond;
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t monotonicNanoseconds() {
+    using namespace std::chrono;
+    if (frozen) return frozen->monotonicNanoseconds;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::int64_t wall() {
@@ -32,13 +41,13 @@ std::int64_t wallMicroseconds() {
 }
 
 void freeze(std::int64_t unixSeconds) {
-    constexpr double uptime = 1000;
-    frozen = FrozenTime{uptime, static_cast<double>(unixSeconds)};
+    constexpr std::int64_t uptimeNanoseconds = 1'000'000'000'000;
+    frozen = FrozenTime{uptimeNanoseconds, static_cast<double>(unixSeconds)};
 }
 
 void advance(double seconds) {
     if (!frozen) return;
-    frozen->monotonic += seconds;
+    frozen->monotonicNanoseconds += std::llround(seconds * nanosecondsPerSecond);
     frozen->wall += seconds;
 }
 

@@ -8,6 +8,10 @@ namespace dusk::clocks {
 /// Seconds since some moment in the past; never runs backwards.
 double monotonic();
 
+/// The same clock in whole nanoseconds, read without passing through a double, so that a short gap measured after
+/// months of uptime is as exact as one measured after a second.
+std::int64_t monotonicNanoseconds();
+
 /// Unix seconds; jumps when the player sets the device's clock.
 std::int64_t wall();
 std::int64_t wallMicroseconds();

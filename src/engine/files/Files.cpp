@@ -104,6 +104,11 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool isNameTaken(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
 std::optional<std::string> read(const std::string& path) {
     if (!allowed(Operation::read, path)) return std::nullopt;
     const Descriptor file(path, O_RDONLY);

@@ -17,7 +17,10 @@ std::string assetPath(std::string_view name);
 /// Where a file of the writable folder lies; without a name, the folder itself with a closing slash.
 std::string writablePath(std::string_view name = {});
 
+/// Whether a regular file is there, a link being followed to it.
 bool exists(const std::string& path);
+/// Whether anything at all has that name: a file, a folder, a pipe, a link, also one that leads nowhere.
+bool isNameTaken(const std::string& path);
 
 /// The file's bytes, or nothing when it cannot be read. Logs nothing: a missing file is often no error.
 std::optional<std::string> read(const std::string& path);

@@ -1,15 +1,12 @@
 #include "framework/audio/ZoAudioEngine.h"
 
-#include <cmath>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 
 namespace dusk {
 namespace {
 
-constexpr double nanosecondsPerSecond = 1e9;
-constexpr long long nanosecondsBetweenEffects = 25'000'000;
+constexpr std::int64_t nanosecondsBetweenEffects = 25'000'000;
 
 RefPtr<ZoAudioEngine>& sharedInstance() {
     static Immortal<RefPtr<ZoAudioEngine>> instance;
@@ -36,7 +33,7 @@ void ZoAudioEngine::end() {
 }
 
 bool ZoAudioEngine::init() {
-    lastEffectTime_ = clocks::monotonic();
+    lastEffectTime_ = clocks::monotonicNanoseconds();
     return true;
 }
 
@@ -91,11 +88,10 @@ void ZoAudioEngine::setEffectsVolume(float volume) {
 Audio::SoundId ZoAudioEngine::playEffect(const std::string& file, bool loop) {
     if (effectVolume_ == 0) return Audio::noSound;
 
-    // Whole nanoseconds, so that an effect exactly the gap after the last one is not lost to rounding.
-    const double now = clocks::monotonic();
-    if (std::llround((now - lastEffectTime_) * nanosecondsPerSecond) < nanosecondsBetweenEffects) {
-        return Audio::noSound;
-    }
+    // In whole nanoseconds from the clock itself: seconds in a double lose nanoseconds after weeks of uptime, and an
+    // effect exactly the gap after the last one would then be lost to rounding.
+    const std::int64_t now = clocks::monotonicNanoseconds();
+    if (now - lastEffectTime_ < nanosecondsBetweenEffects) return Audio::noSound;
     lastEffectTime_ = now;
     return Audio::get().playEffect(file, loop);
 }

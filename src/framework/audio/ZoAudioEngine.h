@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -52,7 +53,7 @@ public:
 private:
     std::set<std::string> preloaded_;
     float effectVolume_ = 0;
-    double lastEffectTime_ = 0;
+    std::int64_t lastEffectTime_ = 0;  ///< Monotonic nanoseconds.
 };
 
 }  // namespace dusk

@@ -123,7 +123,7 @@ void ExpdInvenNode::showArea() {
     int bestBonus = 0;
     for (const HiredExpd* trait : area_->synergyTraits) bestBonus += trait->bonusPercent;
 
-    nameLabel_->setString(localized(area_->definition->textId));
+    nameLabel_->setString(area_->definition ? localized(area_->definition->textId) : "");
     durationLabel_->setString(timeText(area_->durationSeconds()));
     synergyTotalLabel_->setString(formatText(localized("g_expd_synergy_persent"), bestBonus));
     synergyLayer_->showTraits(area_->synergyTraits);

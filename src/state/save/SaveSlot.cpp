@@ -76,7 +76,8 @@ bool SaveSlot::setRejectedFileAside() {
 std::string SaveSlot::freeAsideName() const {
     const std::string first = path() + ".damaged";
     std::string name = first;
-    for (int copy = 2; files::exists(name); ++copy) name = first + std::to_string(copy);
+    // Whatever holds a name keeps it: a rename would fail on a folder, and replace any other entry.
+    for (int copy = 2; files::isNameTaken(name); ++copy) name = first + std::to_string(copy);
     return name;
 }
 

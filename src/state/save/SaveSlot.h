@@ -11,8 +11,8 @@ namespace dusk {
 /// One save slot: a dictionary in memory, and its file, which is that dictionary as an enciphered property list.
 ///
 /// A file that holds no loadable game reads as an empty slot, but is never overwritten: it is first moved aside, with
-/// ".damaged" appended to its name, or ".damaged2", ".damaged3" and so on when that is taken. A copy that was set aside
-/// is never replaced.
+/// ".damaged" appended to its name, or ".damaged2", ".damaged3" and so on when that name is taken by anything (a file,
+/// a folder, a link). A copy that was set aside is never replaced.
 class SaveSlot {
 public:
     explicit SaveSlot(int index) : index_(index) {}

@@ -41,7 +41,10 @@ void pay(GameObject& user, Stat::Att att, float amount) {
     if (amount > 0) user.setStat(att, std::max(user.stat(att) - amount, 0.f));
 }
 
-/// Unlike life and mana, an energy may fall below 0: no skill asks for enough of it first, and the debt is earned back.
+/// Unlike life and mana, an energy may fall below 0: no skill asks for enough of it first. A dark-energy debt lasts
+/// only until the next gain, of any size: a gain goes through calcMaxValues, which keeps the balance between 0 and the
+/// maximum, so a gain smaller than the debt clears it and a larger one pays it off first (a death and the next stage
+/// clear it too). A spirit-energy debt, which has no maximum and so no calcMaxValues, is earned back by later gains.
 void payEnergy(GameObject& user, Stat::Att energy, Stat::Att consumed, float amount) {
     if (!(amount > 0)) return;
     user.setStat(energy, user.stat(energy) - amount);
