@@ -3,6 +3,7 @@
 #include "world/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
@@ -135,7 +136,8 @@ void World::forfeitDungeonProgress() {
     if (!inDungeon()) return;
 
     dungeonFloor = noStage;
-    const int group = (currentStage.stage->number - 1) / floorsPerGroup;
+    // In 64 bits, so that no number of the table overflows.
+    const std::int64_t group = (std::int64_t{currentStage.stage->number} - 1) / floorsPerGroup;
     if (group >= 0 && group < dungeonGroups) dungeonContinue[group] = noStage;
 }
 

@@ -5,6 +5,7 @@
 #include "data/shop/InAppPurchaseManager.h"
 #include "data/skills/HeroSkill.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
 #include "platform/QuorvelManager.h"
 #include "state/FreeReward.h"
 #include "state/companions/HiredManManager.h"
@@ -166,7 +167,8 @@ void World::placeStartObject(CpObjectInfo& placement) {
     const ObjectInfo& info = placement.info;
     if (!info.object) return logError("Stage {} places an object that does not exist", stage.number);
 
-    const int level = stage.level + (stage.kind == StageKind::defence ? stage.level / 3 : 0);
+    // Summed in double, so that no level of the table overflows; the level table reads any level as one of its rows.
+    const int level = toInt(stage.level + (stage.kind == StageKind::defence ? stage.level / 3 : 0.0));
     const float x = info.getXPos(stage.length);
     const float y = info.getYPos();
     const float targetX = info.getTargetXPos(x, stage.length);

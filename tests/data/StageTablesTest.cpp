@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Loaded.h"
 #include "data/companions/HiredMan.h"
 #include "data/items/ItemGroup.h"
@@ -107,6 +109,53 @@ TEST_F(StageTables, ADungeonFloorIsAlwaysWonByAKill) {
     EXPECT_EQ(std::tie(floor.victory, floor.killCount, floor.length), std::tuple(VictoryCondition::kill, 20, 1500));
     EXPECT_EQ(std::tie(floor.dungeon.corruptCrystalCount, floor.dungeon.activeMinionCount), std::tuple(3, 4));
     EXPECT_THAT(floor.dungeon.elites, ElementsAre(FieldsAre(BaseObject::getBaseObject("wolf"), 3)));
+}
+
+TEST_F(StageTables, ALengthThatCannotBePlayedIsReportedAndReplaced) {
+    struct Case {
+        std::string cell;
+        float stageLength;  ///< In units of 2.112 pixels.
+        float floorLength;  ///< In pixels.
+        bool reported;
+    };
+    constexpr float kept = StageRecord::defaultLength;
+    constexpr float longest = StageRecord::longestLength;
+    const std::vector<Case> cases = {
+        {"", kept, kept, false},         {"620", 1309.44f, 620, false},    {"5000000", 10560000, 5000000, false},
+        {"-5", kept, kept, true},        {"-1e9", kept, kept, true},       {"0", kept, kept, true},
+        {"nan", kept, kept, true},       {"inf", kept, kept, true},        {"ten", kept, kept, true},
+        {"1e9", longest, longest, true}, {"1e30", longest, longest, true}, {"1e39", longest, longest, true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        tables.stage(static_cast<int>(i) + 1, {{"length", cases[i].cell}});
+        tables.dungeon(static_cast<int>(i) + 1, {{"length", cases[i].cell}});
+    }
+    tables.load();
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].cell);
+        EXPECT_FLOAT_EQ(StageRecord::normalStages.at(i).length, cases[i].stageLength);
+        EXPECT_FLOAT_EQ(StageRecord::dungeonFloors.at(i).length, cases[i].floorLength);
+        // Below the header, in the length's column.
+        const int reports = cases[i].reported ? 1 : 0;
+        EXPECT_EQ(log.count(fmt::format("Stage.csv, row {}, column 11: ", i + 2)), reports);
+        EXPECT_EQ(log.count(fmt::format("Dungeon.csv, row {}, column 10: ", i + 2)), reports);
+    }
+}
+
+TEST_F(StageTables, ADungeonFloorHoldsAFewHundredPlacementsAtMost) {
+    tables.dungeon(1, {{"minionCount", "99999999999"}, {"eliteCount", -1}, {"bossCount", 1000}});
+    tables.dungeon(2, {{"minionCount", 100}, {"eliteCount", 3}, {"bossCount", 0}});
+    tables.load();
+
+    const DungeonPlan& cut = StageRecord::dungeonFloors.at(0).dungeon;
+    EXPECT_EQ(std::tie(cut.minionCount, cut.eliteCount, cut.bossCount), std::tuple(100, 0, 100));
+    EXPECT_EQ(std::tie(cut.corruptCrystalCount, cut.activeMinionCount), std::tuple(100, 0));
+    const DungeonPlan& kept = StageRecord::dungeonFloors.at(1).dungeon;
+    EXPECT_EQ(std::tie(kept.minionCount, kept.eliteCount, kept.bossCount), std::tuple(100, 3, 0));
+    EXPECT_THAT(log.lines(), ElementsAre(testing::HasSubstr("Dungeon.csv, row 2, column 16: "),
+                                         testing::HasSubstr("Dungeon.csv, row 2, column 17: "),
+                                         testing::HasSubstr("Dungeon.csv, row 2, column 18: ")));
 }
 
 TEST_F(StageTables, DefenceStagesWavesAndBackgrounds) {

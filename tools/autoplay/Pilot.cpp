@@ -1,5 +1,6 @@
 #include "autoplay/Pilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/skills/HeroSkill.h"
@@ -103,7 +104,9 @@ std::optional<float> Pilot::steer(const GameObject* foe, const ExBaseSkill* spel
     const bool flees = hero.stat(Stat::lifeRate) < desperateLifeRate;
     if (distance > castingDistance || isBehind || isPressed || flees) {
         const Stage& stage = *world_.currentStage.stage;
-        const float farthestX = stage.victory == VictoryCondition::kill ? stage.length : frontLineX;
+        // Never short of the home margin, however short the stage.
+        const float farthestX =
+            std::max(stage.victory == VictoryCondition::kill ? stage.length : frontLineX, field::homeMargin);
         const float x = foe->stat(Stat::x) - (flees ? safeDistance : castingDistance - closeEnough);
         return walkToward(std::clamp(x, field::homeMargin, farthestX), foe->stat(Stat::y));
     }

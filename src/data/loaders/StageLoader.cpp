@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/loaders/Loading.h"
 #include "data/loaders/SpawnReader.h"
 #include "data/objects/BaseObject.h"
@@ -55,6 +57,8 @@ struct BackgroundColumn {
 };
 
 constexpr float defenceXOffset = 253.44f;
+/// Of minions, of elites and of bosses: more than a floor has room for, and each one holds a placement and a trigger.
+constexpr int mostDungeonPlacements = 100;
 
 StageProgress initialProgress(int number) {
     if (number < 1) return StageProgress::cleared;
@@ -87,6 +91,25 @@ void readVictory(const TableRow& row, int column, StageRecord& stage) {
     }
 }
 
+/// A length in `unit` design pixels. An empty cell gives the default length, and so does one that cannot be played;
+/// a length beyond the longest is cut to it. Both are reported.
+float readLength(const TableRow& row, int column, float unit) {
+    if (row.text(column).empty()) return StageRecord::defaultLength;
+
+    // In double, so that the largest float times the unit is still too long rather than infinite.
+    const double length = static_cast<double>(row.number(column)) * unit;
+    if (!(length > 0) || std::isinf(length)) {
+        row.report(column, "a length must be above 0; the default length is kept", row.text(column));
+        return StageRecord::defaultLength;
+    }
+    if (length > StageRecord::longestLength) {
+        row.report(column, fmt::format("longer than a stage can be; cut to {} pixels", StageRecord::longestLength),
+                   row.text(column));
+        return StageRecord::longestLength;
+    }
+    return static_cast<float>(length);
+}
+
 /// What stages and dungeon floors have in common. Lengths are written in `unit` design pixels.
 template <class Column>
 StageRecord readCommonCells(const TableRow& row, StageKind kind, float unit) {
@@ -101,7 +124,7 @@ StageRecord readCommonCells(const TableRow& row, StageKind kind, float unit) {
         .goldMin = row.integer(Column::goldMin),
         .goldMax = row.integer(Column::goldMax),
     };
-    if (!row.text(Column::length).empty()) stage.length = row.number(Column::length) * unit;
+    stage.length = readLength(row, Column::length, unit);
     readRewards(row, Column::rewards, stage);
     readVictory(row, Column::victory, stage);
     return stage;
@@ -142,15 +165,30 @@ std::vector<DungeonObject> readPool(const TableRow& row, int column) {
     return pool;
 }
 
+/// A count of a floor's placements. One below 0 is taken as 0, and one beyond the most as the most; both are reported.
+int readPlacementCount(const TableRow& row, int column) {
+    const int count = row.integer(column);
+    if (count < 0) {
+        row.report(column, "a count cannot be below 0; 0 is kept", row.text(column));
+        return 0;
+    }
+    if (count > mostDungeonPlacements) {
+        row.report(column, fmt::format("more than a floor can hold; cut to {}", mostDungeonPlacements),
+                   row.text(column));
+        return mostDungeonPlacements;
+    }
+    return count;
+}
+
 DungeonPlan readDungeonPlan(const TableRow& row) {
     using Column = DungeonColumn;
     DungeonPlan plan{
         .minions = readPool(row, Column::minions),
         .elites = readPool(row, Column::elites),
         .bosses = readPool(row, Column::bosses),
-        .minionCount = row.integer(Column::minionCount),
-        .eliteCount = row.integer(Column::eliteCount),
-        .bossCount = row.integer(Column::bossCount),
+        .minionCount = readPlacementCount(row, Column::minionCount),
+        .eliteCount = readPlacementCount(row, Column::eliteCount),
+        .bossCount = readPlacementCount(row, Column::bossCount),
         .minionInterval = row.number(Column::minionInterval),
         .minionBudget = row.number(Column::minionBudget),
         .minionRateFactor = row.number(Column::minionRateFactor),

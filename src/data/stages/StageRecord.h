@@ -43,6 +43,8 @@ enum class DefenceType { normal, hard, master, special, beyond };
 /// spawn timers and fired triggers, from this when loading ends.
 struct StageRecord {
     static constexpr float defaultLength = 2027.52f;
+    /// The longest field on which a float position still tells whole design pixels apart (2^24).
+    static constexpr float longestLength = 16777216;
 
     StageKind kind = StageKind::normal;
     int number = 0;

@@ -1,6 +1,7 @@
 #include "state/expeditions/CpExpdArea.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/companions/HiredExpd.h"
 #include "data/items/ItemGroup.h"
@@ -112,7 +113,8 @@ void CpExpdArea::setRandomSynergy() {
     for (const auto& [word, trait] : HiredExpd::allHiredMap) candidates.push_back(&trait);
 
     int wanted = minSynergies + drawBelow(maxSynergies - minSynergies + 1);
-    int total = 0;
+    // In 64 bits: a bonus of the table may be as large as an int, of either sign.
+    std::int64_t total = 0;
     while (wanted > 0 && !candidates.empty()) {
         const auto drawn = candidates.begin() + drawBelow(std::ssize(candidates));
         const HiredExpd& trait = **drawn;

@@ -72,7 +72,8 @@ int levelOf(const CpStage& play, const ObjectInfo& info, const BaseObject& proto
     const Stage& stage = *play.stage;
     if (stage.kind == StageKind::dungeon) return stage.level;
     if (const DefenceRegen* wave = stage.findWave(play.wave); wave && info.kind != Kind::byRate) {
-        return stage.level + wave->levelValue / waveValuePerLevel + info.extraLevel;
+        // Summed in double, so that no level of the tables overflows.
+        return toInt(stage.level + static_cast<double>(wave->levelValue / waveValuePerLevel) + info.extraLevel);
     }
     return toInt(prototype.getStatValue(Stat::level));
 }
