@@ -40,7 +40,7 @@ GridCell ObjectGrid::cellAt(float x, float y, float z) const {
 }
 
 int ObjectGrid::columnAt(float x) const {
-    return nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount());
+    return nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount_);
 }
 
 int ObjectGrid::ringsWithin(float distance) {
@@ -53,15 +53,53 @@ int ObjectGrid::columnsFor(float x) {
 }
 
 void ObjectGrid::resize(int count) {
-    cells_.assign(static_cast<std::size_t>(std::max(count, columns)), {});
-    occupied_.assign(cells_.size(), 0);
+    for (Column& kept : near_) kept = {};
+    occupied_.fill(0);
+    farColumns_ = {};
+    farPool_ = {};
+    freeSlots_ = {};
     farEndCounts_.fill(0);
     farEndOccupied_ = 0;
     largestSize_ = 0;
+    columnCount_ = std::max(count, columns);
 }
 
-std::vector<GridEntry>::iterator ObjectGrid::placeOf(GridCell cell, int id) {
-    Column& kept = cells_[cell.x];
+ObjectGrid::FarColumns ObjectGrid::farFrom(int column) const {
+    return std::lower_bound(farColumns_.begin(), farColumns_.end(), column,
+                            [](const FarColumn& far, int wanted) { return far.column < wanted; });
+}
+
+const ObjectGrid::Column* ObjectGrid::find(int column) const {
+    if (column < lastColumn) return &near_[column];
+    const auto far = farFrom(column);
+    return far != farColumns_.end() && far->column == column ? &farColumn(*far) : nullptr;
+}
+
+ObjectGrid::Column& ObjectGrid::occupy(int column) {
+    if (column < lastColumn) return near_[column];
+    const auto far = farFrom(column);
+    if (far != farColumns_.end() && far->column == column) return farPool_[far->slot];
+
+    std::uint32_t slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(farPool_.size());
+        farPool_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    farColumns_.insert(far, {column, slot});
+    return farPool_[slot];
+}
+
+void ObjectGrid::vacate(int column) {
+    const auto far = farFrom(column);
+    if (far == farColumns_.end() || far->column != column || !farColumn(*far).entries.empty()) return;
+    freeSlots_.push_back(far->slot);
+    farColumns_.erase(far);
+}
+
+std::vector<GridEntry>::iterator ObjectGrid::placeOf(Column& kept, GridCell cell, int id) {
     const int place = placeInColumn(cell);
     const auto first = kept.entries.begin() + kept.starts[place];
     const auto last = kept.entries.begin() + kept.starts[place + 1];
@@ -70,30 +108,39 @@ std::vector<GridEntry>::iterator ObjectGrid::placeOf(GridCell cell, int id) {
 
 void ObjectGrid::insert(GameObject& object, GridCell cell) {
     const GridEntry entry = entryOf(object);
-    Column& kept = cells_[cell.x];
-    kept.entries.insert(placeOf(cell, object.id), entry);
+    Column& kept = occupy(cell.x);
+    kept.entries.insert(placeOf(kept, cell, object.id), entry);
     const int place = placeInColumn(cell);
     for (int later = place + 1; later <= places; ++later) ++kept.starts[later];
     noteSize(entry.size);
-    occupied_[cell.x] |= Mask{1} << place;
-    if (cell.x >= lastColumn && farEndCounts_[place]++ == 0) farEndOccupied_ |= Mask{1} << place;
+    if (cell.x < lastColumn) {
+        occupied_[cell.x] |= Mask{1} << place;
+    } else if (farEndCounts_[place]++ == 0) {
+        farEndOccupied_ |= Mask{1} << place;
+    }
 }
 
 void ObjectGrid::remove(GameObject& object, GridCell cell) {
-    const auto entry = placeOf(cell, object.id);
-    Column& kept = cells_[cell.x];
+    Column* const kept = find(cell.x);
+    if (!kept) return;
+    const auto entry = placeOf(*kept, cell, object.id);
     const int place = placeInColumn(cell);
-    if (entry == kept.entries.begin() + kept.starts[place + 1] || entry->object != &object) return;
-    kept.entries.erase(entry);
-    for (int later = place + 1; later <= places; ++later) --kept.starts[later];
-    if (kept.starts[place] == kept.starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
-    if (cell.x >= lastColumn && --farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
+    if (entry == kept->entries.begin() + kept->starts[place + 1] || entry->object != &object) return;
+    kept->entries.erase(entry);
+    for (int later = place + 1; later <= places; ++later) --kept->starts[later];
+    if (cell.x < lastColumn) {
+        if (kept->starts[place] == kept->starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
+        return;
+    }
+    if (--farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
+    if (kept->entries.empty()) vacate(cell.x);
 }
 
 void ObjectGrid::refresh(GameObject& object, GridCell cell) {
-    const auto entry = placeOf(cell, object.id);
-    const Column& kept = cells_[cell.x];
-    if (entry == kept.entries.begin() + kept.starts[placeInColumn(cell) + 1] || entry->object != &object) return;
+    Column* const kept = find(cell.x);
+    if (!kept) return;
+    const auto entry = placeOf(*kept, cell, object.id);
+    if (entry == kept->entries.begin() + kept->starts[placeInColumn(cell) + 1] || entry->object != &object) return;
     *entry = entryOf(object);
     noteSize(entry->size);
 }
@@ -102,9 +149,17 @@ void ObjectGrid::noteSize(float size) {
     largestSize_ = std::max(largestSize_, std::abs(size));
 }
 
+ObjectGrid::Occupants ObjectGrid::SearchCell::single() const {
+    if (first_ < lastColumn) return occupantsOf(grid_.near_[first_], place_);
+    return grid_.farColumns_.empty() ? Occupants{} : occupantsOf(grid_.farColumn(grid_.farColumns_.front()), place_);
+}
+
 std::size_t ObjectGrid::SearchCell::size() const {
     std::size_t count = 0;
-    for (int column = first_; column <= last_; ++column) count += keptAt(column).size();
+    forEachColumnIn(first_, last_, [&count](Occupants occupants) {
+        count += occupants.size();
+        return false;
+    });
     return count;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "world/space/GridCell.h"
@@ -22,6 +23,9 @@ class GameObject;
 /// that piles its far end into the last column, and the searches meet it there as one cell, in id order. The grid
 /// itself keeps that far end in columns of its own (`resize`), so that a search that only wants what lies near it
 /// need not read all of the pile. How many columns it keeps changes nothing that a search finds, nor its order.
+///
+/// Of the far end, only the columns that hold someone take memory or time: a search there reads the occupied columns
+/// near it, and a long stage costs what stands on it, not its length.
 class ObjectGrid {
 public:
     static constexpr int columns = 82;
@@ -40,11 +44,12 @@ public:
     GridCell cellAt(float x, float y, float z) const;
     /// How many rings of cells around a point hold everything within `distance` of it on the ground.
     static int ringsWithin(float distance);
-    /// The number of columns that reach up to `x`, and never fewer than `columns`.
+    /// The number of columns that reach up to `x`, and never fewer than `columns`. It stops at the largest int for an
+    /// `x` beyond what an int counts, and is `columns` for one that is not a number.
     static int columnsFor(float x);
     /// The columns kept; at least `columns`.
-    int columnCount() const { return static_cast<int>(cells_.size()); }
-    /// Keeps `count` columns. The grid must be empty.
+    int columnCount() const { return columnCount_; }
+    /// Keeps `count` columns. The grid must be empty. It costs the same for any count.
     void resize(int count);
 
     void insert(GameObject& object, GridCell cell);
@@ -82,6 +87,7 @@ private:
     using Mask = std::uint64_t;
     static_assert(rows * layers <= 64);
     static constexpr int places = rows * layers;
+    /// The column of the searches where the far end begins.
     static constexpr int lastColumn = columns - 1;
     /// The entries of a kept column lie together, by place (row, then layer) and then by id, so that a column takes
     /// one block of memory however its objects come and go.
@@ -89,26 +95,51 @@ private:
         std::vector<GridEntry> entries;
         std::array<std::uint32_t, places + 1> starts{};  ///< Where each place begins among the entries.
     };
+    /// A kept column of the far end that holds someone, and where it lies in `farPool_`.
+    struct FarColumn {
+        int column;
+        std::uint32_t slot;
+    };
+    using FarColumns = std::vector<FarColumn>::const_iterator;
 
     static int placeInColumn(GridCell cell) { return cell.y * layers + cell.z; }
     static Mask boxMask(GridCell center, int radius);
-    Occupants keptAt(int column, int place) const {
-        const Column& kept = cells_[column];
+    static Occupants occupantsOf(const Column& kept, int place) {
         return {kept.entries.data() + kept.starts[place], kept.starts[place + 1] - kept.starts[place]};
     }
-    /// The object's entry in `cell`, or where it would go.
-    std::vector<GridEntry>::iterator placeOf(GridCell cell, int id);
+    Occupants keptAt(int column, int place) const {
+        const Column* kept = find(column);
+        return kept ? occupantsOf(*kept, place) : Occupants{};
+    }
+    /// The kept column; null for one of the far end that holds no one.
+    const Column* find(int column) const;
+    Column* find(int column) { return const_cast<Column*>(std::as_const(*this).find(column)); }
+    /// The first occupied column of the far end at or after `column`.
+    FarColumns farFrom(int column) const;
+    const Column& farColumn(const FarColumn& far) const { return farPool_[far.slot]; }
+    /// The kept column, which a column of the far end becomes when it is not yet.
+    Column& occupy(int column);
+    /// Gives the far column back to the pool, once no one is left in it.
+    void vacate(int column);
+    /// The object's entry in `kept`, or where it would go.
+    static std::vector<GridEntry>::iterator placeOf(Column& kept, GridCell cell, int id);
     Mask occupiedAsSeen(int column) const { return column == lastColumn ? farEndOccupied_ : occupied_[column]; }
     /// The kept column of `x`.
     int columnAt(float x) const;
     void noteSize(float size);
 
-    std::vector<Column> cells_;
-    std::vector<Mask> occupied_;
+    /// Every column before the far end.
+    std::array<Column, lastColumn> near_;
+    std::array<Mask, lastColumn> occupied_{};
+    std::vector<FarColumn> farColumns_;  ///< By column.
+    /// The far columns, with those that have been vacated kept for reuse.
+    std::vector<Column> farPool_;
+    std::vector<std::uint32_t> freeSlots_;
     /// The kept cells of the last column and beyond, counted by row and layer, and whether each has any.
     std::array<int, rows * layers> farEndCounts_{};
     Mask farEndOccupied_ = 0;
     float largestSize_ = 0;  ///< Of any object since the last `resize`, as a magnitude.
+    int columnCount_ = columns;
 };
 
 /// One cell as the searches see it. In the last column that is every kept cell of its row and layer from there on,
@@ -117,25 +148,29 @@ private:
 class ObjectGrid::SearchCell {
 public:
     SearchCell(const ObjectGrid& grid, int column, int place)
-        : grid_(grid), place_(place), first_(column), last_(column == lastColumn ? grid.columnCount() - 1 : column) {}
+        : grid_(grid),
+          place_(place),
+          first_(std::min(column, lastColumn)),
+          last_(column < lastColumn ? column : grid.columnCount() - 1) {}
 
-    /// Whether it is a single kept cell, so that `single` holds all of it.
-    bool isSingle() const { return first_ == last_; }
-    /// The occupants of a single kept cell, in id order.
-    Occupants single() const { return keptAt(first_); }
+    /// Whether its occupants are in one kept column, so that `single` holds all of them.
+    bool isSingle() const { return first_ < lastColumn || grid_.farColumns_.size() <= 1; }
+    /// The occupants of a cell that `isSingle`, in id order.
+    Occupants single() const;
     std::size_t size() const;
 
     /// Calls `visit(entry)` for every occupant, in id order.
     template <typename Visit>
     void forEach(Visit visit) const {
         if (isSingle()) {
-            for (const GridEntry& entry : keptAt(first_)) visit(entry);
+            for (const GridEntry& entry : single()) visit(entry);
             return;
         }
         std::vector<const GridEntry*> all;
-        for (int column = first_; column <= last_; ++column) {
-            for (const GridEntry& entry : keptAt(column)) all.push_back(&entry);
-        }
+        forEachIn(first_, last_, [&all](const GridEntry& entry) {
+            all.push_back(&entry);
+            return false;
+        });
         std::sort(all.begin(), all.end(), [](const GridEntry* a, const GridEntry* b) { return a->id < b->id; });
         for (const GridEntry* entry : all) visit(*entry);
     }
@@ -145,37 +180,56 @@ public:
     template <typename Visit>
     void forEachNear(float x, float distance, Visit visit) const {
         const auto [low, high] = columnsNear(x, distance);
-        for (int column = low; column <= high; ++column) {
-            for (const GridEntry& entry : keptAt(column)) visit(entry);
-        }
+        forEachIn(low, high, [&visit](const GridEntry& entry) {
+            visit(entry);
+            return false;
+        });
     }
 
-    /// Whether `test(entry)` holds for any occupant. Those within `distance` of `x` come first.
+    /// Whether `test(entry)` holds for any occupant. Those within `distance` of `x` come first, then the others; it
+    /// reads no column beyond the cell's own.
     template <typename Test>
     bool any(float x, float distance, Test test) const {
         const auto [low, high] = columnsNear(x, distance);
-        const auto anyIn = [&](int from, int to) {
-            for (int column = from; column <= to; ++column) {
-                const Occupants kept = keptAt(column);
-                if (std::any_of(kept.begin(), kept.end(), test)) return true;
-            }
-            return false;
-        };
-        return anyIn(low, high) || anyIn(first_, low - 1) || anyIn(high + 1, last_);
+        if (forEachIn(low, high, test)) return true;
+        if (low > high) return forEachIn(first_, last_, test);
+        return forEachIn(first_, low - 1, test) || forEachIn(high + 1, last_, test);
     }
 
     /// The largest size of any object in the grid, as a magnitude, for the `distance` of the calls above.
     float largestSize() const { return grid_.largestSize_; }
 
 private:
+    /// Kept columns of the cell, from `low` to `high`; empty when `low` lies beyond `high`.
     struct ColumnSpan {
         int low;
         int high;
     };
 
-    Occupants keptAt(int column) const { return grid_.keptAt(column, place_); }
     /// The kept columns that hold every occupant within `distance` of `x`, with one to spare on either side.
     ColumnSpan columnsNear(float x, float distance) const;
+
+    /// Calls `visit(occupants)` with the occupants of each occupied kept column of the cell from `low` to `high`, in
+    /// the order of the columns, until it answers true; answers whether it did.
+    template <typename Visit>
+    bool forEachColumnIn(int low, int high, Visit&& visit) const {
+        low = std::max(low, first_);
+        high = std::min(high, last_);
+        if (low > high) return false;
+        if (first_ < lastColumn) return visit(occupantsOf(grid_.near_[first_], place_));
+        for (auto far = grid_.farFrom(low); far != grid_.farColumns_.end() && far->column <= high; ++far) {
+            if (visit(occupantsOf(grid_.farColumn(*far), place_))) return true;
+        }
+        return false;
+    }
+    /// The same for each occupant.
+    template <typename Visit>
+    bool forEachIn(int low, int high, Visit&& visit) const {
+        return forEachColumnIn(low, high, [&visit](Occupants occupants) {
+            return std::any_of(occupants.begin(), occupants.end(),
+                               [&visit](const GridEntry& entry) { return visit(entry); });
+        });
+    }
 
     const ObjectGrid& grid_;
     int place_;
