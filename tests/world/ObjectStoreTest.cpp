@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "support/BattleTest.h"
@@ -278,6 +279,29 @@ TEST_F(ObjectStore, AMoverIsLinkedToTheLowestOneInReachWhereverTheyStand) {
             world.setSpreadObject(movers);
             ASSERT_EQ(mover.spreadPartner, &lower) << x << " " << side;
         }
+    }
+}
+
+TEST_F(ObjectStore, MoversFarOutAreLinkedAsNearOnesAre) {
+    start();
+    GameObject& straggler = place("dummy", 1, 100, 390);
+    GameObject& mover = place("dummy", 1, 800);
+    GameObject& lower = place("dummy", 1, 800);
+    GameObject& nearer = place("dummy", 1, 800);
+    // Where a stage without end, or an object of an enormous size, may put them.
+    world.currentStage.stage->length = INFINITY;
+    const auto stand = [](GameObject& object, FieldPoint at) {
+        object.setStat(Stat::x, at.x);
+        object.setStat(Stat::y, at.y);
+        return World::Mover{object.position(), &object};
+    };
+    for (const float x : {6000.f, 1e7f, 1e30f, std::numeric_limits<float>::max()}) {
+        mover.spreadPartner = lower.spreadPartner = nullptr;
+        World::SpreadCandidates movers = {stand(nearer, {x, 402}), stand(lower, {x + 13, 401}), stand(mover, {x, 400}),
+                                          stand(straggler, {100, 390})};
+        world.setSpreadObject(movers);
+        EXPECT_EQ(mover.spreadPartner, &lower) << x;
+        EXPECT_EQ(straggler.spreadPartner, nullptr) << x;
     }
 }
 
