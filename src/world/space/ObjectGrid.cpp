@@ -53,10 +53,12 @@ int ObjectGrid::columnsFor(float x) {
 }
 
 void ObjectGrid::resize(int count) {
-    for (Column& kept : near_) kept = {};
+    columns_ = std::vector<Column>(lastColumn);
+    for (int column = 0; column < lastColumn; ++column) {
+        nearColumns_[column] = {column, static_cast<std::uint32_t>(column)};
+    }
     occupied_.fill(0);
     farColumns_ = {};
-    farPool_ = {};
     freeSlots_ = {};
     farEndCounts_.fill(0);
     farEndOccupied_ = 0;
@@ -64,37 +66,47 @@ void ObjectGrid::resize(int count) {
     columnCount_ = std::max(count, columns);
 }
 
+const ObjectGrid::KeptColumn* ObjectGrid::find(int column) const {
+    if (column < lastColumn) return &nearColumns_[column];
+    const auto far = farFrom(column);
+    return far != farColumns_.end() && far->column == column ? &*far : nullptr;
+}
+
 ObjectGrid::FarColumns ObjectGrid::farFrom(int column) const {
     return std::lower_bound(farColumns_.begin(), farColumns_.end(), column,
-                            [](const FarColumn& far, int wanted) { return far.column < wanted; });
+                            [](const KeptColumn& kept, int wanted) { return kept.column < wanted; });
 }
 
-const ObjectGrid::Column* ObjectGrid::find(int column) const {
-    if (column < lastColumn) return &near_[column];
-    const auto far = farFrom(column);
-    return far != farColumns_.end() && far->column == column ? &farColumn(*far) : nullptr;
+ObjectGrid::KeptColumns ObjectGrid::farColumnsIn(int low, int high) const {
+    auto first = farColumns_.begin();
+    if (low > lastColumn) first = farFrom(low);
+    if (high >= columnCount_ - 1) return {first, farColumns_.end()};
+    // Those found are read next, so looking for the end costs no more than reading them.
+    auto last = first;
+    while (last != farColumns_.end() && last->column <= high) ++last;
+    return {first, last};
 }
 
-ObjectGrid::Column& ObjectGrid::occupy(int column) {
-    if (column < lastColumn) return near_[column];
+std::uint32_t ObjectGrid::occupy(int column) {
+    if (column < lastColumn) return nearColumns_[column].slot;
     const auto far = farFrom(column);
-    if (far != farColumns_.end() && far->column == column) return farPool_[far->slot];
+    if (far != farColumns_.end() && far->column == column) return far->slot;
 
     std::uint32_t slot = 0;
     if (freeSlots_.empty()) {
-        slot = static_cast<std::uint32_t>(farPool_.size());
-        farPool_.emplace_back();
+        slot = static_cast<std::uint32_t>(columns_.size());
+        columns_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
     farColumns_.insert(far, {column, slot});
-    return farPool_[slot];
+    return slot;
 }
 
 void ObjectGrid::vacate(int column) {
     const auto far = farFrom(column);
-    if (far == farColumns_.end() || far->column != column || !farColumn(*far).entries.empty()) return;
+    if (far == farColumns_.end() || far->column != column || !columns_[far->slot].entries.empty()) return;
     freeSlots_.push_back(far->slot);
     farColumns_.erase(far);
 }
@@ -108,7 +120,7 @@ std::vector<GridEntry>::iterator ObjectGrid::placeOf(Column& kept, GridCell cell
 
 void ObjectGrid::insert(GameObject& object, GridCell cell) {
     const GridEntry entry = entryOf(object);
-    Column& kept = occupy(cell.x);
+    Column& kept = columns_[occupy(cell.x)];
     kept.entries.insert(placeOf(kept, cell, object.id), entry);
     const int place = placeInColumn(cell);
     for (int later = place + 1; later <= places; ++later) ++kept.starts[later];
@@ -121,26 +133,28 @@ void ObjectGrid::insert(GameObject& object, GridCell cell) {
 }
 
 void ObjectGrid::remove(GameObject& object, GridCell cell) {
-    Column* const kept = find(cell.x);
-    if (!kept) return;
-    const auto entry = placeOf(*kept, cell, object.id);
+    const KeptColumn* const found = find(cell.x);
+    if (!found) return;
+    Column& kept = columns_[found->slot];
+    const auto entry = placeOf(kept, cell, object.id);
     const int place = placeInColumn(cell);
-    if (entry == kept->entries.begin() + kept->starts[place + 1] || entry->object != &object) return;
-    kept->entries.erase(entry);
-    for (int later = place + 1; later <= places; ++later) --kept->starts[later];
+    if (entry == kept.entries.begin() + kept.starts[place + 1] || entry->object != &object) return;
+    kept.entries.erase(entry);
+    for (int later = place + 1; later <= places; ++later) --kept.starts[later];
     if (cell.x < lastColumn) {
-        if (kept->starts[place] == kept->starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
+        if (kept.starts[place] == kept.starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
         return;
     }
     if (--farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
-    if (kept->entries.empty()) vacate(cell.x);
+    if (kept.entries.empty()) vacate(cell.x);
 }
 
 void ObjectGrid::refresh(GameObject& object, GridCell cell) {
-    Column* const kept = find(cell.x);
-    if (!kept) return;
-    const auto entry = placeOf(*kept, cell, object.id);
-    if (entry == kept->entries.begin() + kept->starts[placeInColumn(cell) + 1] || entry->object != &object) return;
+    const KeptColumn* const found = find(cell.x);
+    if (!found) return;
+    Column& kept = columns_[found->slot];
+    const auto entry = placeOf(kept, cell, object.id);
+    if (entry == kept.entries.begin() + kept.starts[placeInColumn(cell) + 1] || entry->object != &object) return;
     *entry = entryOf(object);
     noteSize(entry->size);
 }
@@ -149,17 +163,9 @@ void ObjectGrid::noteSize(float size) {
     largestSize_ = std::max(largestSize_, std::abs(size));
 }
 
-ObjectGrid::Occupants ObjectGrid::SearchCell::single() const {
-    if (first_ < lastColumn) return occupantsOf(grid_.near_[first_], place_);
-    return grid_.farColumns_.empty() ? Occupants{} : occupantsOf(grid_.farColumn(grid_.farColumns_.front()), place_);
-}
-
 std::size_t ObjectGrid::SearchCell::size() const {
     std::size_t count = 0;
-    forEachColumnIn(first_, last_, [&count](Occupants occupants) {
-        count += occupants.size();
-        return false;
-    });
+    for (const KeptColumn& kept : columnsIn(first_, last_)) count += grid_.occupantsOf(kept, place_).size();
     return count;
 }
 
@@ -168,6 +174,14 @@ ObjectGrid::SearchCell::ColumnSpan ObjectGrid::SearchCell::columnsNear(float x, 
     const float high = x + distance;
     if (!std::isfinite(low) || !std::isfinite(high)) return {first_, last_};
     return {std::max(grid_.columnAt(low) - 1, first_), std::min(grid_.columnAt(high) + 1, last_)};
+}
+
+ObjectGrid::KeptColumns ObjectGrid::SearchCell::columnsIn(int low, int high) const {
+    low = std::max(low, first_);
+    high = std::min(high, last_);
+    if (low > high) return {};
+    if (first_ < lastColumn) return {&grid_.nearColumns_[first_], 1};
+    return grid_.farColumnsIn(low, high);
 }
 
 ObjectGrid::Mask ObjectGrid::boxMask(GridCell center, int radius) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "world/space/GridCell.h"
@@ -95,31 +94,34 @@ private:
         std::vector<GridEntry> entries;
         std::array<std::uint32_t, places + 1> starts{};  ///< Where each place begins among the entries.
     };
-    /// A kept column of the far end that holds someone, and where it lies in `farPool_`.
-    struct FarColumn {
+    /// Where a kept column lies among `columns_`: each column before the far end, and each of the far end that holds
+    /// someone.
+    struct KeptColumn {
         int column;
         std::uint32_t slot;
     };
-    using FarColumns = std::vector<FarColumn>::const_iterator;
+    using KeptColumns = std::span<const KeptColumn>;
+    using FarColumns = std::vector<KeptColumn>::const_iterator;
 
     static int placeInColumn(GridCell cell) { return cell.y * layers + cell.z; }
     static Mask boxMask(GridCell center, int radius);
-    static Occupants occupantsOf(const Column& kept, int place) {
-        return {kept.entries.data() + kept.starts[place], kept.starts[place + 1] - kept.starts[place]};
+    Occupants occupantsOf(const KeptColumn& kept, int place) const {
+        const Column& column = columns_[kept.slot];
+        return {column.entries.data() + column.starts[place], column.starts[place + 1] - column.starts[place]};
     }
     Occupants keptAt(int column, int place) const {
-        const Column* kept = find(column);
+        const KeptColumn* kept = find(column);
         return kept ? occupantsOf(*kept, place) : Occupants{};
     }
-    /// The kept column; null for one of the far end that holds no one.
-    const Column* find(int column) const;
-    Column* find(int column) { return const_cast<Column*>(std::as_const(*this).find(column)); }
+    /// Null for a column of the far end that holds no one.
+    const KeptColumn* find(int column) const;
     /// The first occupied column of the far end at or after `column`.
     FarColumns farFrom(int column) const;
-    const Column& farColumn(const FarColumn& far) const { return farPool_[far.slot]; }
-    /// The kept column, which a column of the far end becomes when it is not yet.
-    Column& occupy(int column);
-    /// Gives the far column back to the pool, once no one is left in it.
+    /// The occupied columns of the far end from `low` to `high`, by column.
+    KeptColumns farColumnsIn(int low, int high) const;
+    /// The slot of the column, which a column of the far end is given if it has none.
+    std::uint32_t occupy(int column);
+    /// Gives the slot of a column of the far end back, once no one is left in it.
     void vacate(int column);
     /// The object's entry in `kept`, or where it would go.
     static std::vector<GridEntry>::iterator placeOf(Column& kept, GridCell cell, int id);
@@ -128,12 +130,12 @@ private:
     int columnAt(float x) const;
     void noteSize(float size);
 
-    /// Every column before the far end.
-    std::array<Column, lastColumn> near_;
+    /// The columns before the far end in the slots of their numbers, then those of the far end, which keep their
+    /// slots only while someone is in them; a slot given back waits in `freeSlots_` for the next.
+    std::vector<Column> columns_;
+    std::array<KeptColumn, lastColumn> nearColumns_{};
     std::array<Mask, lastColumn> occupied_{};
-    std::vector<FarColumn> farColumns_;  ///< By column.
-    /// The far columns, with those that have been vacated kept for reuse.
-    std::vector<Column> farPool_;
+    std::vector<KeptColumn> farColumns_;  ///< By column.
     std::vector<std::uint32_t> freeSlots_;
     /// The kept cells of the last column and beyond, counted by row and layer, and whether each has any.
     std::array<int, rows * layers> farEndCounts_{};
@@ -156,7 +158,10 @@ public:
     /// Whether its occupants are in one kept column, so that `single` holds all of them.
     bool isSingle() const { return first_ < lastColumn || grid_.farColumns_.size() <= 1; }
     /// The occupants of a cell that `isSingle`, in id order.
-    Occupants single() const;
+    Occupants single() const {
+        if (first_ < lastColumn) return grid_.occupantsOf(grid_.nearColumns_[first_], place_);
+        return grid_.farColumns_.empty() ? Occupants{} : grid_.occupantsOf(grid_.farColumns_.front(), place_);
+    }
     std::size_t size() const;
 
     /// Calls `visit(entry)` for every occupant, in id order.
@@ -167,10 +172,9 @@ public:
             return;
         }
         std::vector<const GridEntry*> all;
-        forEachIn(first_, last_, [&all](const GridEntry& entry) {
-            all.push_back(&entry);
-            return false;
-        });
+        for (const KeptColumn& kept : columnsIn(first_, last_)) {
+            for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) all.push_back(&entry);
+        }
         std::sort(all.begin(), all.end(), [](const GridEntry* a, const GridEntry* b) { return a->id < b->id; });
         for (const GridEntry* entry : all) visit(*entry);
     }
@@ -180,10 +184,9 @@ public:
     template <typename Visit>
     void forEachNear(float x, float distance, Visit visit) const {
         const auto [low, high] = columnsNear(x, distance);
-        forEachIn(low, high, [&visit](const GridEntry& entry) {
-            visit(entry);
-            return false;
-        });
+        for (const KeptColumn& kept : columnsIn(low, high)) {
+            for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) visit(entry);
+        }
     }
 
     /// Whether `test(entry)` holds for any occupant. Those within `distance` of `x` come first, then the others; it
@@ -191,16 +194,19 @@ public:
     template <typename Test>
     bool any(float x, float distance, Test test) const {
         const auto [low, high] = columnsNear(x, distance);
-        if (forEachIn(low, high, test)) return true;
-        if (low > high) return forEachIn(first_, last_, test);
-        return forEachIn(first_, low - 1, test) || forEachIn(high + 1, last_, test);
+        const KeptColumns near = columnsIn(low, high);
+        if (anyIn(near, test)) return true;
+        const KeptColumns all = columnsIn(first_, last_);
+        if (near.empty()) return anyIn(all, test);
+        // The columns near lie among all of them in one piece.
+        const auto before = static_cast<std::size_t>(near.data() - all.data());
+        return anyIn(all.first(before), test) || anyIn(all.subspan(before + near.size()), test);
     }
 
     /// The largest size of any object in the grid, as a magnitude, for the `distance` of the calls above.
     float largestSize() const { return grid_.largestSize_; }
 
 private:
-    /// Kept columns of the cell, from `low` to `high`; empty when `low` lies beyond `high`.
     struct ColumnSpan {
         int low;
         int high;
@@ -208,27 +214,17 @@ private:
 
     /// The kept columns that hold every occupant within `distance` of `x`, with one to spare on either side.
     ColumnSpan columnsNear(float x, float distance) const;
+    /// The occupied kept columns of the cell from `low` to `high`, by column.
+    KeptColumns columnsIn(int low, int high) const;
 
-    /// Calls `visit(occupants)` with the occupants of each occupied kept column of the cell from `low` to `high`, in
-    /// the order of the columns, until it answers true; answers whether it did.
-    template <typename Visit>
-    bool forEachColumnIn(int low, int high, Visit&& visit) const {
-        low = std::max(low, first_);
-        high = std::min(high, last_);
-        if (low > high) return false;
-        if (first_ < lastColumn) return visit(occupantsOf(grid_.near_[first_], place_));
-        for (auto far = grid_.farFrom(low); far != grid_.farColumns_.end() && far->column <= high; ++far) {
-            if (visit(occupantsOf(grid_.farColumn(*far), place_))) return true;
+    template <typename Test>
+    bool anyIn(KeptColumns columns, Test& test) const {
+        for (const KeptColumn& kept : columns) {
+            for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) {
+                if (test(entry)) return true;
+            }
         }
         return false;
-    }
-    /// The same for each occupant.
-    template <typename Visit>
-    bool forEachIn(int low, int high, Visit&& visit) const {
-        return forEachColumnIn(low, high, [&visit](Occupants occupants) {
-            return std::any_of(occupants.begin(), occupants.end(),
-                               [&visit](const GridEntry& entry) { return visit(entry); });
-        });
     }
 
     const ObjectGrid& grid_;
