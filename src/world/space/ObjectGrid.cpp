@@ -184,6 +184,12 @@ ObjectGrid::KeptColumns ObjectGrid::SearchCell::columnsIn(int low, int high) con
     return grid_.farColumnsIn(low, high);
 }
 
+const ObjectGrid::KeptColumn* ObjectGrid::SearchCell::firstFrom(KeptColumns columns, int column) {
+    if (columns.empty() || column <= columns.front().column) return columns.data();
+    return std::to_address(std::lower_bound(columns.begin(), columns.end(), column,
+                                            [](const KeptColumn& kept, int wanted) { return kept.column < wanted; }));
+}
+
 ObjectGrid::Mask ObjectGrid::boxMask(GridCell center, int radius) {
     const int lowest = std::max(center.z - radius, 0);
     const int highest = std::min(center.z + radius, layers - 1);

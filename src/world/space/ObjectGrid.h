@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -184,8 +185,10 @@ public:
     template <typename Visit>
     void forEachNear(float x, float distance, Visit visit) const {
         const auto [low, high] = columnsNear(x, distance);
-        for (const KeptColumn& kept : columnsIn(low, high)) {
-            for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) visit(entry);
+        const KeptColumns own = columnsIn(first_, last_);
+        for (const KeptColumn* kept = firstFrom(own, low); kept != std::to_address(own.end()) && kept->column <= high;
+             ++kept) {
+            for (const GridEntry& entry : grid_.occupantsOf(*kept, place_)) visit(entry);
         }
     }
 
@@ -194,19 +197,27 @@ public:
     template <typename Test>
     bool any(float x, float distance, Test test) const {
         const auto [low, high] = columnsNear(x, distance);
-        const KeptColumns near = columnsIn(low, high);
-        if (anyIn(near, test)) return true;
-        const KeptColumns all = columnsIn(first_, last_);
-        if (near.empty()) return anyIn(all, test);
-        // The columns near lie among all of them in one piece.
-        const auto before = static_cast<std::size_t>(near.data() - all.data());
-        return anyIn(all.first(before), test) || anyIn(all.subspan(before + near.size()), test);
+        const KeptColumns own = columnsIn(first_, last_);
+        const KeptColumn* const end = std::to_address(own.end());
+        const KeptColumn* const nearFirst = low > high ? end : firstFrom(own, low);
+        const KeptColumn* nearEnd = nearFirst;
+        for (; nearEnd != end && nearEnd->column <= high; ++nearEnd) {
+            if (anyIn(*nearEnd, test)) return true;
+        }
+        for (const KeptColumn* kept = own.data(); kept != nearFirst; ++kept) {
+            if (anyIn(*kept, test)) return true;
+        }
+        for (const KeptColumn* kept = nearEnd; kept != end; ++kept) {
+            if (anyIn(*kept, test)) return true;
+        }
+        return false;
     }
 
     /// The largest size of any object in the grid, as a magnitude, for the `distance` of the calls above.
     float largestSize() const { return grid_.largestSize_; }
 
 private:
+    /// Columns of the cell from `low` to `high`; none when `low` lies beyond `high`.
     struct ColumnSpan {
         int low;
         int high;
@@ -217,12 +228,13 @@ private:
     /// The occupied kept columns of the cell from `low` to `high`, by column.
     KeptColumns columnsIn(int low, int high) const;
 
+    /// The first of the columns at or after `column`; their end when there is none.
+    static const KeptColumn* firstFrom(KeptColumns columns, int column);
+
     template <typename Test>
-    bool anyIn(KeptColumns columns, Test& test) const {
-        for (const KeptColumn& kept : columns) {
-            for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) {
-                if (test(entry)) return true;
-            }
+    bool anyIn(const KeptColumn& kept, Test& test) const {
+        for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) {
+            if (test(entry)) return true;
         }
         return false;
     }
