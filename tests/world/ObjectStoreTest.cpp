@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <limits>
+#include <set>
 
 #include "support/BattleTest.h"
 #include "support/GridListing.h"
@@ -156,6 +158,59 @@ TEST_F(ObjectStore, TheGridVisitsRingByRingInColumnRowLayerOrder) {
     EXPECT_EQ(visited, expected);
 }
 
+TEST_F(ObjectStore, ASearchCellAnswersForItsOwnOccupantsAlone) {
+    tables.stage(1, "length=4000");
+    start();
+    const auto columnX = [](float column) { return (column + 0.5f) * 63.36f; };
+    // One row with a friend in the far end and foes in the columns before it; another with a foe in the far end.
+    const float row = 400;
+    const float otherRow = 510;
+    place("dummy", 0, columnX(100), row);
+    for (const float column : {12, 25, 80}) place("dummy", 1, columnX(column), row);
+    place("dummy", 0, columnX(100), otherRow);
+    place("dummy", 1, columnX(120), otherRow);
+    const auto placeOf = [&](float y) {
+        const GridCell cell = world.grid.cellAt(0, y, 0);
+        return cell.y * ObjectGrid::layers + cell.z;
+    };
+    const auto isFoe = [](const GridEntry& entry) { return entry.team == 1; };
+
+    const auto sweep = [&] {
+        for (const float y : {row, otherRow}) {
+            for (const int column : {10, 12, 30, 80, ObjectGrid::columns - 1}) {
+                const ObjectGrid::SearchCell cell(world.grid, column, placeOf(y));
+                std::set<int> own;
+                bool holdsAFoe = false;
+                cell.forEach([&](const GridEntry& entry) {
+                    own.insert(entry.id);
+                    holdsAFoe |= isFoe(entry);
+                });
+                for (float x = 0; x < 9000; x += 97) {
+                    for (const float distance : {10.f, 100.f, 2000.f, 1e9f, INFINITY}) {
+                        const auto where = fmt::format("column {}, row at {}, from {} to {}", column, y, x, distance);
+                        EXPECT_EQ(cell.any(x, distance, isFoe), holdsAFoe) << where;
+                        std::set<int> near;
+                        cell.forEachNear(x, distance, [&](const GridEntry& entry) {
+                            near.insert(entry.id);
+                            EXPECT_TRUE(own.contains(entry.id)) << where;
+                        });
+                        for (const int id : own) {
+                            const float gap = std::abs(world.objects.at(id).stat(Stat::x) - x);
+                            if (gap <= distance) {
+                                EXPECT_TRUE(near.contains(id)) << where << ", object " << id;
+                            }
+                        }
+                        if (HasFailure()) return;
+                    }
+                }
+            }
+        }
+    };
+    sweep();
+    const ObjectGrid::SearchCell farEnd(world.grid, ObjectGrid::columns - 1, placeOf(row));
+    EXPECT_FALSE(farEnd.any(columnX(47) - 30, 2000, isFoe)) << "a seeker in column 47 who sees 2000 px";
+}
+
 TEST_F(ObjectStore, TheGridShowsTheSearchesEachObjectAsItIsNow) {
     tables.effect("eCharm", "type=duration, aim=team, valuePart=change, value=0, durationTime=1");
     tables.effect("eSleep", "type=duration, aim=sleep, value=1, durationTime=1");
@@ -224,6 +279,29 @@ TEST_F(ObjectStore, AMoverIsLinkedToTheLowestOneInReachWhereverTheyStand) {
             world.setSpreadObject(movers);
             ASSERT_EQ(mover.spreadPartner, &lower) << x << " " << side;
         }
+    }
+}
+
+TEST_F(ObjectStore, MoversFarOutAreLinkedAsNearOnesAre) {
+    start();
+    GameObject& straggler = place("dummy", 1, 100, 390);
+    GameObject& mover = place("dummy", 1, 800);
+    GameObject& lower = place("dummy", 1, 800);
+    GameObject& nearer = place("dummy", 1, 800);
+    // Where a stage without end, or an object of an enormous size, may put them.
+    world.currentStage.stage->length = INFINITY;
+    const auto stand = [](GameObject& object, FieldPoint at) {
+        object.setStat(Stat::x, at.x);
+        object.setStat(Stat::y, at.y);
+        return World::Mover{object.position(), &object};
+    };
+    for (const float x : {6000.f, 1e7f, 1e30f, std::numeric_limits<float>::max()}) {
+        mover.spreadPartner = lower.spreadPartner = nullptr;
+        World::SpreadCandidates movers = {stand(nearer, {x, 402}), stand(lower, {x + 13, 401}), stand(mover, {x, 400}),
+                                          stand(straggler, {100, 390})};
+        world.setSpreadObject(movers);
+        EXPECT_EQ(mover.spreadPartner, &lower) << x;
+        EXPECT_EQ(straggler.spreadPartner, nullptr) << x;
     }
 }
 

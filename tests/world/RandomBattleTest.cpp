@@ -2,8 +2,12 @@
 // DUSKREAVER_FIRST_BATTLE the first seed.
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -11,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "support/BattleTest.h"
 #include "support/GridListing.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk {
 namespace {
@@ -36,7 +41,10 @@ protected:
         tables = randomTables(seed, fieldStart);
         random::seed(seed);
         std::mt19937 player(seed);
-        start();
+        loadTables();
+        Stage& stage = StageManager::get()->normalStages.front();
+        if (stageLength) stage.length = *stageLength;
+        play(stage);
         afterStart();
         for (int i = 0; i < stepsPerBattle && world.isRunning() && world.objects.size() < mostObjects; ++i) {
             if (i % 10 == 0) useControls(player);
@@ -127,6 +135,16 @@ protected:
         }));
     }
 
+    /// Bit for bit, so that a stat that is not a number equals itself.
+    std::vector<std::uint32_t> everyStatsBits() {
+        std::vector<std::uint32_t> bits;
+        for (const float stat : everyStat()) bits.push_back(std::bit_cast<std::uint32_t>(stat));
+        return bits;
+    }
+
+    /// In design pixels; what the tables say when unset.
+    std::optional<float> stageLength;
+
     std::vector<float> everyStat() {
         std::vector<float> stats;
         for (const auto& [id, object] : world.objects) {
@@ -186,6 +204,29 @@ TEST_F(RandomBattle, PlaysTheSameWhetherTheFarEndOfALongStageIsKeptInOneColumnOr
         EXPECT_TRUE(outcome(true) == keptApart) << "seed " << seed;
     }
     EXPECT_GT(farOut, 0) << "nothing ever stood beyond the last column";
+}
+
+TEST_F(RandomBattle, PlaysTheSameOnAStageOfAnyLengthAsWithTheFarEndPiledUp) {
+    // Lengths that the tables should never give, and which the grid must take all the same.
+    for (const float length : {1e30f, INFINITY, std::numeric_limits<float>::max(), NAN, -5.f}) {
+        stageLength = length;
+        for (std::uint32_t seed = 0; seed < 3; ++seed) {
+            int farOut = 0;
+            const auto outcome = [&](bool piledUp) {
+                playBattle(
+                    seed, [&] { farOut += objectsBeyondTheLastColumn(); }, farField,
+                    [&] {
+                        if (piledUp) pileUpTheFarEnd();
+                    });
+                return std::pair(everyStatsBits(), numbers);
+            };
+            const auto keptApart = outcome(false);
+            EXPECT_TRUE(outcome(true) == keptApart) << "seed " << seed << ", length " << length;
+            if (length > 0) {
+                EXPECT_GT(farOut, 0) << "length " << length;
+            }
+        }
+    }
 }
 
 }  // namespace

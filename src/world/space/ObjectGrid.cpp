@@ -40,7 +40,7 @@ GridCell ObjectGrid::cellAt(float x, float y, float z) const {
 }
 
 int ObjectGrid::columnAt(float x) const {
-    return nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount());
+    return nearestIndex(x * cellsPerUnit / pixelsPerUnitX, columnCount_);
 }
 
 int ObjectGrid::ringsWithin(float distance) {
@@ -53,15 +53,65 @@ int ObjectGrid::columnsFor(float x) {
 }
 
 void ObjectGrid::resize(int count) {
-    cells_.assign(static_cast<std::size_t>(std::max(count, columns)), {});
-    occupied_.assign(cells_.size(), 0);
+    columns_ = std::vector<Column>(lastColumn);
+    for (int column = 0; column < lastColumn; ++column) {
+        nearColumns_[column] = {column, static_cast<std::uint32_t>(column)};
+    }
+    occupied_.fill(0);
+    farColumns_ = {};
+    freeSlots_ = {};
     farEndCounts_.fill(0);
     farEndOccupied_ = 0;
     largestSize_ = 0;
+    columnCount_ = std::max(count, columns);
 }
 
-std::vector<GridEntry>::iterator ObjectGrid::placeOf(GridCell cell, int id) {
-    Column& kept = cells_[cell.x];
+const ObjectGrid::KeptColumn* ObjectGrid::find(int column) const {
+    if (column < lastColumn) return &nearColumns_[column];
+    const auto far = farFrom(column);
+    return far != farColumns_.end() && far->column == column ? &*far : nullptr;
+}
+
+ObjectGrid::FarColumns ObjectGrid::farFrom(int column) const {
+    return std::lower_bound(farColumns_.begin(), farColumns_.end(), column,
+                            [](const KeptColumn& kept, int wanted) { return kept.column < wanted; });
+}
+
+ObjectGrid::KeptColumns ObjectGrid::farColumnsIn(int low, int high) const {
+    auto first = farColumns_.begin();
+    if (low > lastColumn) first = farFrom(low);
+    if (high >= columnCount_ - 1) return {first, farColumns_.end()};
+    // Those found are read next, so looking for the end costs no more than reading them.
+    auto last = first;
+    while (last != farColumns_.end() && last->column <= high) ++last;
+    return {first, last};
+}
+
+std::uint32_t ObjectGrid::occupy(int column) {
+    if (column < lastColumn) return nearColumns_[column].slot;
+    const auto far = farFrom(column);
+    if (far != farColumns_.end() && far->column == column) return far->slot;
+
+    std::uint32_t slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(columns_.size());
+        columns_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    farColumns_.insert(far, {column, slot});
+    return slot;
+}
+
+void ObjectGrid::vacate(int column) {
+    const auto far = farFrom(column);
+    if (far == farColumns_.end() || far->column != column || !columns_[far->slot].entries.empty()) return;
+    freeSlots_.push_back(far->slot);
+    farColumns_.erase(far);
+}
+
+std::vector<GridEntry>::iterator ObjectGrid::placeOf(Column& kept, GridCell cell, int id) {
     const int place = placeInColumn(cell);
     const auto first = kept.entries.begin() + kept.starts[place];
     const auto last = kept.entries.begin() + kept.starts[place + 1];
@@ -70,29 +120,40 @@ std::vector<GridEntry>::iterator ObjectGrid::placeOf(GridCell cell, int id) {
 
 void ObjectGrid::insert(GameObject& object, GridCell cell) {
     const GridEntry entry = entryOf(object);
-    Column& kept = cells_[cell.x];
-    kept.entries.insert(placeOf(cell, object.id), entry);
+    Column& kept = columns_[occupy(cell.x)];
+    kept.entries.insert(placeOf(kept, cell, object.id), entry);
     const int place = placeInColumn(cell);
     for (int later = place + 1; later <= places; ++later) ++kept.starts[later];
     noteSize(entry.size);
-    occupied_[cell.x] |= Mask{1} << place;
-    if (cell.x >= lastColumn && farEndCounts_[place]++ == 0) farEndOccupied_ |= Mask{1} << place;
+    if (cell.x < lastColumn) {
+        occupied_[cell.x] |= Mask{1} << place;
+    } else if (farEndCounts_[place]++ == 0) {
+        farEndOccupied_ |= Mask{1} << place;
+    }
 }
 
 void ObjectGrid::remove(GameObject& object, GridCell cell) {
-    const auto entry = placeOf(cell, object.id);
-    Column& kept = cells_[cell.x];
+    const KeptColumn* const found = find(cell.x);
+    if (!found) return;
+    Column& kept = columns_[found->slot];
+    const auto entry = placeOf(kept, cell, object.id);
     const int place = placeInColumn(cell);
     if (entry == kept.entries.begin() + kept.starts[place + 1] || entry->object != &object) return;
     kept.entries.erase(entry);
     for (int later = place + 1; later <= places; ++later) --kept.starts[later];
-    if (kept.starts[place] == kept.starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
-    if (cell.x >= lastColumn && --farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
+    if (cell.x < lastColumn) {
+        if (kept.starts[place] == kept.starts[place + 1]) occupied_[cell.x] &= ~(Mask{1} << place);
+        return;
+    }
+    if (--farEndCounts_[place] == 0) farEndOccupied_ &= ~(Mask{1} << place);
+    if (kept.entries.empty()) vacate(cell.x);
 }
 
 void ObjectGrid::refresh(GameObject& object, GridCell cell) {
-    const auto entry = placeOf(cell, object.id);
-    const Column& kept = cells_[cell.x];
+    const KeptColumn* const found = find(cell.x);
+    if (!found) return;
+    Column& kept = columns_[found->slot];
+    const auto entry = placeOf(kept, cell, object.id);
     if (entry == kept.entries.begin() + kept.starts[placeInColumn(cell) + 1] || entry->object != &object) return;
     *entry = entryOf(object);
     noteSize(entry->size);
@@ -104,7 +165,7 @@ void ObjectGrid::noteSize(float size) {
 
 std::size_t ObjectGrid::SearchCell::size() const {
     std::size_t count = 0;
-    for (int column = first_; column <= last_; ++column) count += keptAt(column).size();
+    for (const KeptColumn& kept : columnsIn(first_, last_)) count += grid_.occupantsOf(kept, place_).size();
     return count;
 }
 
@@ -113,6 +174,20 @@ ObjectGrid::SearchCell::ColumnSpan ObjectGrid::SearchCell::columnsNear(float x, 
     const float high = x + distance;
     if (!std::isfinite(low) || !std::isfinite(high)) return {first_, last_};
     return {std::max(grid_.columnAt(low) - 1, first_), std::min(grid_.columnAt(high) + 1, last_)};
+}
+
+ObjectGrid::KeptColumns ObjectGrid::SearchCell::columnsIn(int low, int high) const {
+    low = std::max(low, first_);
+    high = std::min(high, last_);
+    if (low > high) return {};
+    if (first_ < lastColumn) return {&grid_.nearColumns_[first_], 1};
+    return grid_.farColumnsIn(low, high);
+}
+
+const ObjectGrid::KeptColumn* ObjectGrid::SearchCell::firstFrom(KeptColumns columns, int column) {
+    if (columns.empty() || column <= columns.front().column) return columns.data();
+    return std::to_address(std::lower_bound(columns.begin(), columns.end(), column,
+                                            [](const KeptColumn& kept, int wanted) { return kept.column < wanted; }));
 }
 
 ObjectGrid::Mask ObjectGrid::boxMask(GridCell center, int radius) {

@@ -1,7 +1,10 @@
 // Keeps movers of one side from standing on top of each other.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -30,36 +33,39 @@ void settleHere(GameObject& object) {
 }
 
 /// Movers in order of y, chained by narrow strips of x so that each is compared only with its neighbours, however long
-/// the field is.
+/// the field is. The strips are counted from the leftmost mover, and those that lie a multiple of the number of chains
+/// apart share a chain, so that the chains follow the movers and not the length of the field: a shared chain only
+/// brings movers that lie too far apart along x to be in reach.
 class Crowd {
 public:
     /// The movers come in the order of the y at which they were listed; they are measured where they stand now, as a
     /// later object of the same step may have moved them since.
     explicit Crowd(const World::SpreadCandidates& movers)
-        : movers_(movers), none_(movers.size()), nextInStrip_(movers.size()) {
+        : movers_(movers), none_(movers.size()), nextInChain_(movers.size()) {
         positions_.reserve(movers.size());
-        float farthest = 0;
         for (const World::Mover& mover : movers) {
             positions_.push_back(mover.object->position());
-            farthest = std::max(farthest, positions_.back().x);
+            leftmost_ = std::min(leftmost_, positions_.back().x);
         }
-        stripCount_ = std::clamp(toInt(farthest / stripWidth) + spareStrips, spareStrips + 1, maxStrips);
-        firstInStrip_.assign(static_cast<std::size_t>(stripCount_), none_);
-        for (std::size_t i = movers.size(); i-- > 0;) nextInStrip_[i] = std::exchange(firstInStrip_[stripOf(i)], i);
+        chainMask_ = std::bit_ceil(std::max(movers.size(), fewestChains)) - 1;
+        firstInChain_.assign(chainMask_ + 1, none_);
+        for (std::size_t i = movers.size(); i-- > 0;) {
+            nextInChain_[i] = std::exchange(firstInChain_[chainOf(stripOf(i))], i);
+        }
     }
 
     /// Takes out the mover at `index`, which must be the first one left, and answers the first of the others that is
     /// within its reach; null when it has room.
     GameObject* takeAndFindNeighbour(std::size_t index) {
-        const int strip = stripOf(index);
-        firstInStrip_[strip] = nextInStrip_[index];
+        const Strip strip = stripOf(index);
+        firstInChain_[chainOf(strip)] = nextInChain_[index];
 
         const float listedY = movers_[index].position.y;
         const FieldPoint position = positions_[index];
         const float reach = movers_[index].object->spreadReach();
         std::size_t found = none_;
-        for (int near = strip - 1; near <= strip + 1; ++near) {
-            for (std::size_t i = firstInStrip_[near]; i < found; i = nextInStrip_[i]) {
+        for (const Strip near : {strip - 1, strip, strip + 1}) {
+            for (std::size_t i = firstInChain_[chainOf(near)]; i < found; i = nextInChain_[i]) {
                 if (movers_[i].position.y - listedY > reach) break;
                 if (squaredDistance(position, positions_[i]) < reach * reach) found = i;
             }
@@ -68,23 +74,27 @@ public:
     }
 
 private:
-    static constexpr float stripWidth = 4 * longestReach;
-    /// An empty strip at either end, so that every mover has one on either side, and the one that the farthest
-    /// mover is in.
-    static constexpr int spareStrips = 3;
-    /// Enough for a field far longer than any stage; beyond it, movers share the last strip.
-    static constexpr int maxStrips = 1 << 16;
+    /// A strip's number modulo 2^32, which the number of chains divides: neighbouring strips have neighbouring chains
+    /// even where the number wraps.
+    using Strip = std::uint32_t;
 
-    int stripOf(std::size_t index) const {
-        return std::clamp(toInt(positions_[index].x / stripWidth), 1, stripCount_ - 2);
+    static constexpr float stripWidth = 4 * longestReach;
+    /// Enough for the strips on either side of a mover to have chains of their own.
+    static constexpr std::size_t fewestChains = 4;
+
+    /// Movers farther out than an int counts share the last strip, and those at no number the first.
+    Strip stripOf(std::size_t index) const {
+        return static_cast<Strip>(toInt((positions_[index].x - leftmost_) / stripWidth));
     }
+    std::size_t chainOf(Strip strip) const { return strip & chainMask_; }
 
     const World::SpreadCandidates& movers_;
     std::vector<FieldPoint> positions_;
+    float leftmost_ = std::numeric_limits<float>::infinity();
     const std::size_t none_;
-    std::vector<std::size_t> nextInStrip_;
-    std::vector<std::size_t> firstInStrip_;
-    int stripCount_ = 0;
+    std::vector<std::size_t> nextInChain_;
+    std::vector<std::size_t> firstInChain_;
+    std::size_t chainMask_ = 0;
 };
 
 }  // namespace
