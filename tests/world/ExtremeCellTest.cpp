@@ -1,6 +1,7 @@
 // A stage plays whatever number a table cell holds: one that cannot be played is reported at load, and no number
 // overflows, inverts a range or makes the battle hold memory after it. The sanitized build checks the first two.
 
+#include "state/companions/HiredManManager.h"
 #include "support/BattleTest.h"
 #include "world/stage/StageManager.h"
 
@@ -11,7 +12,7 @@ struct ExtremeCell {
     std::string name;
     StageKind kind;
     std::string table;
-    std::string column;
+    std::string column;  ///< "spawn" for one more spawn cell of the stage.
     std::string value;
     std::string report;  ///< What the log says at load; empty when the value is played as it is.
 };
@@ -23,7 +24,7 @@ void PrintTo(const ExtremeCell& cell, std::ostream* out) {
 class ExtremeCells : public BattleTest, public testing::WithParamInterface<ExtremeCell> {
 protected:
     ExtremeCells() {
-        tables.object("rat", {{"speed", 40}, {"grade", 1}, {"skills", "sBite"}});
+        tables.object("rat", with("BaseObject", {{"speed", 40}, {"grade", 1}, {"skills", "sBite"}}));
         tables.effect("eBite", {{"minValue", 5}});
         tables.skill("sBite", {{"effects", "eBite"}});
         for (const char* crystal : {"spiritCrystal", "defenseCrystal", "dBloodCrystal", "dCorruptCrystal"}) {
@@ -33,13 +34,21 @@ protected:
 
     /// The row's cells, with the case's cell if it is of this table.
     TestTables::Cells with(const std::string& table, TestTables::Cells cells) {
-        if (GetParam().table == table) cells.emplace_back(GetParam().column, GetParam().value);
+        if (GetParam().table == table && GetParam().column != "spawn") {
+            cells.emplace_back(GetParam().column, GetParam().value);
+        }
+        return cells;
+    }
+
+    /// The stage's spawn cells, and the case's if it is one.
+    TestTables::Texts withSpawn(TestTables::Texts cells) {
+        if (GetParam().column == "spawn") cells.push_back(GetParam().value);
         return cells;
     }
 };
 
 TEST_P(ExtremeCells, AreReportedAtLoadAndPlayWithoutFault) {
-    tables.stage(1, with("Stage", {{"victory", "killNum:9999"}}), {"a:1:rat:300'200", "b:1:rat=1/2"});
+    tables.stage(1, with("Stage", {{"victory", "killNum:9999"}}), withSpawn({"a:1:rat:300'200", "b:1:rat=1/2"}));
     tables.dungeon(1, with("Dungeon", {{"minions", "rat:1"},
                                        {"elites", "rat:1"},
                                        {"bosses", "rat:1"},
@@ -59,6 +68,10 @@ TEST_P(ExtremeCells, AreReportedAtLoadAndPlayWithoutFault) {
     std::vector<Stage>& stages = StageManager::get()->stagesOf(cell.kind);
     ASSERT_EQ(stages.size(), 1u);
     play(stages.front());
+    // On a floor, the first crystal to fall wakes the first elite.
+    if (const std::vector<GameObject*> crystals = living("dCorruptCrystal"); !crystals.empty()) {
+        crystals.front()->calcLife(-crystals.front()->stat(Stat::maxLife), &hero());
+    }
     run(20);
     world.defeat();
     run(5);
@@ -85,8 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCell{"DungeonNumber", StageKind::dungeon, "Dungeon", "number", "-99999999999", ""},
                     ExtremeCell{"DefenceLevel", StageKind::defence, "Defence", "level", "99999999999", ""},
                     ExtremeCell{"DefenceLevelBelowZero", StageKind::defence, "Defence", "level", "-99999999999", ""},
-                    ExtremeCell{"WaveExtraLevel", StageKind::defence, "DefenceRegen", "extraLevel", "99999999999", ""}),
+                    ExtremeCell{"WaveExtraLevel", StageKind::defence, "DefenceRegen", "extraLevel", "99999999999", ""},
+                    ExtremeCell{"WaveCount", StageKind::defence, "DefenceRegen", "count", "99999999999",
+                                "DefenceRegen.csv, row 2, column 7: more than can appear at once"},
+                    ExtremeCell{"GroupCount", StageKind::normal, "Stage", "spawn", "c:1:rat=1 rat=3e38:0=0",
+                                "Stage.csv, row 2, column 15: more than can appear at once"},
+                    ExtremeCell{"WaveOfStageCount", StageKind::normal, "Stage", "spawn", "d:1:rat=99999999999;0",
+                                "Stage.csv, row 2, column 15: more than can appear at once"},
+                    ExtremeCell{"MostAlive", StageKind::normal, "Stage", "spawn", "b:1:rat=1e30:99999999999/1;0",
+                                "Stage.csv, row 2, column 15: more than can appear at once"},
+                    ExtremeCell{"TwiceTheRateAlive", StageKind::normal, "Stage", "spawn", "b:1:rat=1e30/1;0",
+                                "Stage.csv, row 2, column 15: more than can appear at once"},
+                    ExtremeCell{"EveryStepByRate", StageKind::normal, "Stage", "spawn", "b:1:rat=5:10/-1;0", ""},
+                    ExtremeCell{"EliteOfTinyGrade", StageKind::dungeon, "BaseObject", "grade", "0.0001",
+                                "Dungeon.csv, row 2, column 14: more than can appear at once"},
+                    ExtremeCell{"EliteOfSmallestGrade", StageKind::dungeon, "BaseObject", "grade", "0.000001",
+                                "Dungeon.csv, row 2, column 14: more than can appear at once"},
+                    ExtremeCell{"EliteWithoutGrade", StageKind::dungeon, "BaseObject", "grade", "0", ""},
+                    ExtremeCell{"EliteOfGradeBelowZero", StageKind::dungeon, "BaseObject", "grade", "-1", ""}),
     [](const testing::TestParamInfo<ExtremeCell>& info) { return info.param.name; });
+
+class ExtremeCompanion : public BattleTest {};
+
+// Neither the most alive nor how many join at once bounds the other.
+TEST_F(ExtremeCompanion, JoinsNoMoreThanCanAppearAtOnce) {
+    tables.object("squire", {{"speed", 40}});
+    tables.companion("squire",
+                     {{"hired", "true"}, {"interval", 1}, {"maxAlive", "99999999999"}, {"rate", "99999999999"}});
+    tables.stage(1, {{"victory", "killNum:99"}});
+    loadTables();
+    EXPECT_EQ(log.count("HiredManReforge.csv, row 2, column 7: more than can appear at once"), 1);
+    EXPECT_EQ(log.count("HiredManReforge.csv, row 2, column 8: more than can appear at once"), 1);
+    ASSERT_TRUE(HiredManManager::get().equip(&HiredManManager::get().companions().front(), 0));
+
+    play(StageManager::get()->stagesOf(StageKind::normal).front());
+    run(1.5f);
+    EXPECT_EQ(std::ssize(living("squire")), mostObjectsAtOnce);
+}
 
 }  // namespace
 }  // namespace dusk

@@ -40,8 +40,9 @@ ObjectInfo readSpawn(const TableRow& row) {
         .targetY = {Mode::atSpawn},
         .interval = row.number(Column::interval),
         .firstDelay = row.number(Column::interval) / 2,
-        .baseRate = static_cast<float>(row.integer(Column::rate)),
-        .maxAlive = row.integer(Column::maxAlive),
+        .baseRate =
+            static_cast<float>(cutToMostAtOnce(row, Column::rate, row.integer(Column::rate), row.text(Column::rate))),
+        .maxAlive = cutToMostAtOnce(row, Column::maxAlive, row.integer(Column::maxAlive), row.text(Column::maxAlive)),
     };
 }
 

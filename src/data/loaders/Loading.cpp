@@ -1,11 +1,33 @@
 #include "data/loaders/Loading.h"
 
+#include <fmt/format.h>
+
+#include "data/stages/ObjectInfo.h"
+
 namespace dusk {
+namespace {
+
+template <class Number>
+Number cutCount(const TableRow& row, int column, Number count, std::string_view value) {
+    if (count <= static_cast<Number>(mostObjectsAtOnce)) return count;
+    row.report(column, fmt::format("more than can appear at once; cut to {}", mostObjectsAtOnce), value);
+    return static_cast<Number>(mostObjectsAtOnce);
+}
+
+}  // namespace
 
 void forEachRow(const std::string& fileName, int neededCells, const TableRow::Visitor& visit) {
     CsvParser::Lines lines;
     DataReader::openEncryptedCsvFiles(lines, fileName);
     TableRow::forEach(lines, fileName, neededCells, visit);
+}
+
+float cutToMostAtOnce(const TableRow& row, int column, float count, std::string_view value) {
+    return cutCount(row, column, count, value);
+}
+
+int cutToMostAtOnce(const TableRow& row, int column, int count, std::string_view value) {
+    return cutCount(row, column, count, value);
 }
 
 bool readObjectType(std::string_view word, ObjectTypeFilter& filter) {

@@ -56,6 +56,11 @@ ConditionLists<Condition, std::string> readSounds(const TableRow& row, int colum
     return readConditionLists<Condition>(row, column, ".ogg", "이펙트사운드 (조건) 잘못입력");
 }
 
+/// A count of objects that come at once, or that stay alive, which `value`, a piece of the cell, gave. One beyond
+/// mostObjectsAtOnce is reported and cut to it.
+float cutToMostAtOnce(const TableRow& row, int column, float count, std::string_view value);
+int cutToMostAtOnce(const TableRow& row, int column, int count, std::string_view value);
+
 /// Takes a word such as "-building" or "@hero" into the filter. False for a word with neither prefix.
 bool readObjectType(std::string_view word, ObjectTypeFilter& filter);
 

@@ -90,7 +90,8 @@ bool SpawnReader::readByRate(const StringVector& pieces, ObjectInfo& info) const
     const StringVector times(numberAndTimes->at(1), ';');
     info.object = findObject(objectAndRate->at(0), "스테이지에서 b타입으로 없는 오브젝트를 로딩하려고 했다 %s");
     info.baseRate = parseFloat(objectAndRate->at(1));
-    info.maxAlive = hasLimit ? parseInt(numberAndTimes->at(0)) : toInt(2 * info.baseRate);
+    const int maxAlive = hasLimit ? parseInt(numberAndTimes->at(0)) : toInt(2 * info.baseRate);
+    info.maxAlive = cutToMostAtOnce(row_, column_, maxAlive, numberAndTimes->at(0));
     info.interval = parseFloat(times.piece(0));
     info.firstDelay = parseFloat(times.piece(1));
     info.enterFromRight(stage_.length);
@@ -123,7 +124,9 @@ bool SpawnReader::readCounts(const std::string& list, std::string_view complaint
     for (const std::string& entry : StringVector(list, ' ')) {
         const auto objectAndCount = split(entry, '=', 2);
         if (!objectAndCount) return false;
-        info.objectCounts.push_back({findObject(objectAndCount->at(0), complaint), parseFloat(objectAndCount->at(1))});
+        const std::string& count = objectAndCount->at(1);
+        info.objectCounts.push_back(
+            {findObject(objectAndCount->at(0), complaint), cutToMostAtOnce(row_, column_, parseFloat(count), count)});
     }
     return true;
 }

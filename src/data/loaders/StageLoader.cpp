@@ -180,6 +180,16 @@ int readPlacementCount(const TableRow& row, int column) {
     return count;
 }
 
+/// An elite of a small grade comes in large numbers: the floor cuts them to the most at once, and this says so.
+void reportCrowdedElites(const TableRow& row, const std::vector<DungeonObject>& elites) {
+    for (const DungeonObject& elite : elites) {
+        const float grade = elite.object ? elite.object->getStatValue(Stat::grade) : 0;
+        if (grade <= 0) continue;
+        cutToMostAtOnce(row, DungeonColumn::elites, DungeonPlan::eliteGradeBudget / grade,
+                        fmt::format("{} of grade {}", elite.object->name, grade));
+    }
+}
+
 DungeonPlan readDungeonPlan(const TableRow& row) {
     using Column = DungeonColumn;
     DungeonPlan plan{
@@ -194,6 +204,7 @@ DungeonPlan readDungeonPlan(const TableRow& row) {
         .minionRateFactor = row.number(Column::minionRateFactor),
         .spare = {row.number(Column::spare1), row.number(Column::spare2)},
     };
+    reportCrowdedElites(row, plan.elites);
     const double crystals = static_cast<double>(plan.eliteCount) + plan.bossCount;
     plan.corruptCrystalCount = toInt(crystals);
     plan.activeMinionCount = toInt(plan.minionCount - crystals);
@@ -276,7 +287,8 @@ void DataReader::loadDefenceRegen() {
     forEachRow("DefenceRegen.csv", Column::object, [](const TableRow& row) {
         DefenceRegen wave{.waveGroup = row.integer(Column::group), .levelValue = row.integer(Column::levelValue)};
         if (row.size() >= Column::count) {
-            wave.total = row.integer(Column::objectCount);
+            wave.total = cutToMostAtOnce(row, Column::objectCount, row.integer(Column::objectCount),
+                                         row.text(Column::objectCount));
             wave.objects.push_back({
                 .object = BaseObject::getBaseObject(row.text(Column::object)),
                 .extraLevel = row.integer(Column::extraLevel),

@@ -10,6 +10,10 @@ struct BaseObject;
 constexpr float dataUnitX = 2.112f;
 constexpr float dataUnitY = 2.0f;
 
+/// The most objects that one count of the tables brings at once, and the most of them that stay alive: far above what
+/// any stage uses, and few enough for a battle to hold. The loaders cut a larger count to it, and say so.
+constexpr int mostObjectsAtOnce = 200;
+
 /// An object of a group with how many of it appear. A fraction is the chance of one more.
 struct ObjectCount {
     const BaseObject* object = nullptr;

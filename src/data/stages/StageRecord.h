@@ -23,6 +23,9 @@ struct DungeonObject {
 
 /// What a dungeon floor is generated from.
 struct DungeonPlan {
+    /// The elites of one placement add up to this grade, but are no more than mostObjectsAtOnce.
+    static constexpr float eliteGradeBudget = 12;
+
     std::vector<DungeonObject> minions, elites, bosses;
     int minionCount = 0;  ///< Placements, as are the next two.
     int eliteCount = 0;

@@ -35,8 +35,6 @@ constexpr Spot groupSpots[largestGroup][largestGroup] = {
 };
 
 constexpr float mostMinionsAlive = 4;
-/// The elites of one placement add up to this grade.
-constexpr float eliteGradeBudget = 12;
 
 float gradeOf(const BaseObject& prototype) {
     return prototype.getStatValue(Stat::grade);
@@ -121,11 +119,16 @@ void addMinions(Stage& floor) {
     }
 }
 
+/// One without a grade would come in endless numbers, and one of a tiny grade in more than a battle can hold.
+float eliteCount(const BaseObject& elite) {
+    if (!(gradeOf(elite) > 0)) return 1;
+    return std::min(DungeonPlan::eliteGradeBudget / gradeOf(elite), static_cast<float>(mostObjectsAtOnce));
+}
+
 void addElites(Stage& floor) {
     for (int index = 0; index < floor.dungeon.eliteCount; ++index) {
         const BaseObject* elite = drawMonster(floor, floor.dungeon.elites, "던전엘리트", index);
-        // One without a grade would come in endless numbers.
-        if (elite) addGroup(floor, elite, gradeOf(*elite) > 0 ? eliteGradeBudget / gradeOf(*elite) : 1, index);
+        if (elite) addGroup(floor, elite, eliteCount(*elite), index);
     }
 }
 
