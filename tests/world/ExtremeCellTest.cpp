@@ -136,5 +136,22 @@ TEST_F(ExtremeCompanion, JoinsNoMoreThanCanAppearAtOnce) {
     EXPECT_EQ(std::ssize(living("squire")), mostObjectsAtOnce);
 }
 
+// A rolled option may add to both counts beyond what the table's cells may hold.
+TEST_F(ExtremeCompanion, JoinsNoMoreThanCanAppearAtOnceWhateverItsOptionsAdd) {
+    tables.object("squire", {{"speed", 40}});
+    tables.companion("squire", {{"hired", "true"}, {"interval", 1}, {"maxAlive", 2}, {"rate", 1}});
+    tables.stage(1, {{"victory", "killNum:99"}});
+    loadTables();
+    CpHiredMan& squire = HiredManManager::get().companions().front();
+    ASSERT_TRUE(HiredManManager::get().equip(&squire, 0));
+    for (const Stat::Att count : {Stat::regenCount, Stat::maxRegenCount}) {
+        squire.setStatValue(count, ValuesType::add, 1e30f);
+    }
+
+    play(StageManager::get()->stagesOf(StageKind::normal).front());
+    run(1.5f);
+    EXPECT_EQ(std::ssize(living("squire")), mostObjectsAtOnce);
+}
+
 }  // namespace
 }  // namespace dusk

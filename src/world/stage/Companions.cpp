@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/skills/SkillEffect.h"
+#include "data/stages/ObjectInfo.h"
 #include "data/stats/Coefficient.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
@@ -82,7 +83,9 @@ void World::processHiredMan() {
         if (joinTime == notScheduled) joinTime = gameTime + companion.stat(Stat::startRegenTime);
         if (gameTime < joinTime) continue;
 
-        const float room = companion.stat(Stat::maxRegenCount) - static_cast<float>(companion.getCpRegenCount());
+        // The table's counts are cut at load, but a rolled option may still add to them.
+        const float most = std::min(companion.stat(Stat::maxRegenCount), static_cast<float>(mostObjectsAtOnce));
+        const float room = most - static_cast<float>(companion.getCpRegenCount());
         for (int left = toInt(std::min(companion.stat(Stat::regenCount), room)); left > 0; --left) {
             sendIn(*this, companion);
         }
