@@ -16,6 +16,7 @@
 #include "support/BattleScreenTest.h"
 #include "support/LogCapture.h"
 #include "world/stage/Stage.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk {
 namespace {
@@ -82,6 +83,39 @@ TEST_F(BattleView, FollowsTheHeroBetweenTheEndsOfTheStageWithParallax) {
         EXPECT_GE(layer->getChildren().back()->getWorldBoundingBox().maxX(), 1199.5f) << "it covers the window";
     }
     EXPECT_THAT(shares, testing::Pointwise(testing::FloatNear(0.001f), {0.f, 0.25f, 0.6f, 1.f}));
+}
+
+TEST_F(BattleView, HoldsOnlyTheSceneryThatTheWindowShowsOnAStageOfAnyLength) {
+    constexpr int stageNumber = 3;
+    float& length = StageManager::get()->stagesOf(StageKind::normal).at(stageNumber - 1).length;
+    struct Restore {
+        float& length;
+        float shipped;
+        ~Restore() { length = shipped; }
+    } restore{length, length};
+    length = StageRecord::longestLength;
+    enterEmptyField(stageNumber);
+
+    const auto windowIsCovered = [](const Node& layer) {
+        std::vector<Rect> boxes;
+        for (const RefPtr<Node>& picture : layer.getChildren()) boxes.push_back(picture->getWorldBoundingBox());
+        std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) { return a.minX() < b.minX(); });
+        float reached = 0;
+        for (const Rect& box : boxes) {
+            if (box.minX() > reached + 0.5f) return false;
+            reached = std::max(reached, box.maxX());
+        }
+        return reached >= 1199.5f;
+    };
+    for (const float heroX : {300.f, 1e5f, 4e6f, StageRecord::longestLength - 50}) {
+        hero().setStat(Stat::x, heroX);
+        player.frames(2);
+        for (const RefPtr<Node>& layer : view->getSortedChildren()) {
+            if (!dynamic_cast<ZoBackgroundNode*>(layer.get())) continue;
+            EXPECT_LE(layer->getChildren().size(), 4u) << "a copy for each part of the window, and one to spare";
+            EXPECT_TRUE(windowIsCovered(*layer)) << "with the hero at " << heroX;
+        }
+    }
 }
 
 TEST_F(BattleView, ShowsAnObjectFromItsArrivalToItsRemoval) {
