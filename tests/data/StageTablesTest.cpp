@@ -143,6 +143,38 @@ TEST_F(StageTables, ALengthThatCannotBePlayedIsReportedAndReplaced) {
     }
 }
 
+TEST_F(StageTables, AFieldBeginsNoFurtherOutThanTheLongestLength) {
+    struct Case {
+        std::string cell;
+        float stageOffset;  ///< In units of 2.112 pixels.
+        float floorOffset;  ///< In pixels.
+        bool reported;
+    };
+    constexpr float longest = StageRecord::longestLength;
+    const std::vector<Case> cases = {
+        {"", 0, 0, false},
+        {"120", 253.44f, 120, false},
+        {"-5", -10.56f, -5, false},
+        {"1e9", longest, longest, true},
+        {"-1e30", -longest, -longest, true},
+        {"1e39", longest, longest, true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        tables.stage(static_cast<int>(i) + 1, {{"xOffset", cases[i].cell}});
+        tables.dungeon(static_cast<int>(i) + 1, {{"xOffset", cases[i].cell}});
+    }
+    tables.load();
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].cell);
+        EXPECT_FLOAT_EQ(StageRecord::normalStages.at(i).xOffset, cases[i].stageOffset);
+        EXPECT_FLOAT_EQ(StageRecord::dungeonFloors.at(i).xOffset, cases[i].floorOffset);
+        const int reports = cases[i].reported ? 1 : 0;
+        EXPECT_EQ(log.count(fmt::format("Stage.csv, row {}, column 12: ", i + 2)), reports);
+        EXPECT_EQ(log.count(fmt::format("Dungeon.csv, row {}, column 11: ", i + 2)), reports);
+    }
+}
+
 TEST_F(StageTables, ADungeonFloorHoldsAFewHundredPlacementsAtMost) {
     tables.dungeon(1, {{"minionCount", "99999999999"}, {"eliteCount", -1}, {"bossCount", 1000}});
     tables.dungeon(2, {{"minionCount", 100}, {"eliteCount", 3}, {"bossCount", 0}});

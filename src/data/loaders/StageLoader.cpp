@@ -110,6 +110,16 @@ float readLength(const TableRow& row, int column, float unit) {
     return static_cast<float>(length);
 }
 
+/// Where the field begins, in `unit` design pixels. One further from 0 than the longest length is cut to that, and
+/// reported: beyond it the field's positions would be drawn on whole pixels no more.
+float readXOffset(const TableRow& row, int column, float unit) {
+    const double offset = static_cast<double>(row.number(column)) * unit;
+    if (std::abs(offset) <= StageRecord::longestLength) return static_cast<float>(offset);
+    row.report(column, fmt::format("further than a stage can begin; cut to {} pixels", StageRecord::longestLength),
+               row.text(column));
+    return std::copysign(StageRecord::longestLength, static_cast<float>(offset));
+}
+
 /// What stages and dungeon floors have in common. Lengths are written in `unit` design pixels.
 template <class Column>
 StageRecord readCommonCells(const TableRow& row, StageKind kind, float unit) {
@@ -120,7 +130,7 @@ StageRecord readCommonCells(const TableRow& row, StageKind kind, float unit) {
         .backgroundName = row.text(HeadColumn::background),
         .music = row.text(HeadColumn::music) + ".ogg",
         .level = row.integer(HeadColumn::level),
-        .xOffset = row.number(Column::xOffset) * unit,
+        .xOffset = readXOffset(row, Column::xOffset, unit),
         .goldMin = row.integer(Column::goldMin),
         .goldMax = row.integer(Column::goldMax),
     };
