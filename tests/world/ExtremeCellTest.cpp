@@ -78,7 +78,9 @@ TEST_P(ExtremeCells, AreReportedAtLoadAndPlayWithoutFault) {
     EXPECT_FALSE(world.isRunning());
 }
 
-// Each was tried on the code before the mends: the sanitized build aborted, or the battle never ended.
+// Each was tried on the code before the mends: the sanitized build aborted or ran out of memory, the battle never
+// ended, or the cell went unreported; but for EveryStepByRate, EliteWithoutGrade and EliteOfGradeBelowZero, which show
+// cells that were played safely already.
 INSTANTIATE_TEST_SUITE_P(
     Cells, ExtremeCells,
     testing::Values(ExtremeCell{"StageLength", StageKind::normal, "Stage", "length", "1e30",
