@@ -25,6 +25,40 @@ protected:
         tables.stage(7, cells, spawns).load();
         return StageRecord::normalStages.at(0);
     }
+
+    /// One text of a distance cell, what a stage and a dungeon floor read from it, and whether it is reported.
+    struct DistanceCase {
+        std::string cell;
+        float stageValue;  ///< Written in units of 2.112 pixels.
+        float floorValue;  ///< Written in pixels.
+        bool reported;
+    };
+    /// Where the cell lies in "Stage.csv" and in "Dungeon.csv", counted from 1.
+    struct Columns {
+        int stage;
+        int floor;
+    };
+
+    /// Puts each case's text in the `column` cell of a stage row and a dungeon row of its own, loads them, and checks
+    /// what each record holds in `field` and that the cell's place is reported once, or not at all.
+    void expectDistances(const std::string& column, float StageRecord::*field, Columns columns,
+                         const std::vector<DistanceCase>& cases) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            tables.stage(static_cast<int>(i) + 1, {{column, cases[i].cell}});
+            tables.dungeon(static_cast<int>(i) + 1, {{column, cases[i].cell}});
+        }
+        tables.load();
+
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].cell);
+            EXPECT_FLOAT_EQ(StageRecord::normalStages.at(i).*field, cases[i].stageValue);
+            EXPECT_FLOAT_EQ(StageRecord::dungeonFloors.at(i).*field, cases[i].floorValue);
+            // Rows below the header.
+            const int reports = cases[i].reported ? 1 : 0;
+            EXPECT_EQ(log.count(fmt::format("Stage.csv, row {}, column {}: ", i + 2, columns.stage)), reports);
+            EXPECT_EQ(log.count(fmt::format("Dungeon.csv, row {}, column {}: ", i + 2, columns.floor)), reports);
+        }
+    }
 };
 
 TEST_F(StageTables, EveryKindOfSpawnCell) {
@@ -112,67 +146,36 @@ TEST_F(StageTables, ADungeonFloorIsAlwaysWonByAKill) {
 }
 
 TEST_F(StageTables, ALengthThatCannotBePlayedIsReportedAndReplaced) {
-    struct Case {
-        std::string cell;
-        float stageLength;  ///< In units of 2.112 pixels.
-        float floorLength;  ///< In pixels.
-        bool reported;
-    };
     constexpr float kept = StageRecord::defaultLength;
     constexpr float longest = StageRecord::longestLength;
-    const std::vector<Case> cases = {
-        {"", kept, kept, false},         {"620", 1309.44f, 620, false},    {"5000000", 10560000, 5000000, false},
-        {"-5", kept, kept, true},        {"-1e9", kept, kept, true},       {"0", kept, kept, true},
-        {"nan", kept, kept, true},       {"inf", kept, kept, true},        {"ten", kept, kept, true},
-        {"1e9", longest, longest, true}, {"1e30", longest, longest, true}, {"1e39", longest, longest, true},
-    };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        tables.stage(static_cast<int>(i) + 1, {{"length", cases[i].cell}});
-        tables.dungeon(static_cast<int>(i) + 1, {{"length", cases[i].cell}});
-    }
-    tables.load();
-
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].cell);
-        EXPECT_FLOAT_EQ(StageRecord::normalStages.at(i).length, cases[i].stageLength);
-        EXPECT_FLOAT_EQ(StageRecord::dungeonFloors.at(i).length, cases[i].floorLength);
-        // Below the header, in the length's column.
-        const int reports = cases[i].reported ? 1 : 0;
-        EXPECT_EQ(log.count(fmt::format("Stage.csv, row {}, column 11: ", i + 2)), reports);
-        EXPECT_EQ(log.count(fmt::format("Dungeon.csv, row {}, column 10: ", i + 2)), reports);
-    }
+    expectDistances("length", &StageRecord::length, {11, 10},
+                    {
+                        {"", kept, kept, false},
+                        {"620", 1309.44f, 620, false},
+                        {"5000000", 10560000, 5000000, false},
+                        {"-5", kept, kept, true},
+                        {"-1e9", kept, kept, true},
+                        {"0", kept, kept, true},
+                        {"nan", kept, kept, true},
+                        {"inf", kept, kept, true},
+                        {"ten", kept, kept, true},
+                        {"1e9", longest, longest, true},
+                        {"1e30", longest, longest, true},
+                        {"1e39", longest, longest, true},
+                    });
 }
 
 TEST_F(StageTables, AFieldBeginsNoFurtherOutThanTheLongestLength) {
-    struct Case {
-        std::string cell;
-        float stageOffset;  ///< In units of 2.112 pixels.
-        float floorOffset;  ///< In pixels.
-        bool reported;
-    };
     constexpr float longest = StageRecord::longestLength;
-    const std::vector<Case> cases = {
-        {"", 0, 0, false},
-        {"120", 253.44f, 120, false},
-        {"-5", -10.56f, -5, false},
-        {"1e9", longest, longest, true},
-        {"-1e30", -longest, -longest, true},
-        {"1e39", longest, longest, true},
-    };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        tables.stage(static_cast<int>(i) + 1, {{"xOffset", cases[i].cell}});
-        tables.dungeon(static_cast<int>(i) + 1, {{"xOffset", cases[i].cell}});
-    }
-    tables.load();
-
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].cell);
-        EXPECT_FLOAT_EQ(StageRecord::normalStages.at(i).xOffset, cases[i].stageOffset);
-        EXPECT_FLOAT_EQ(StageRecord::dungeonFloors.at(i).xOffset, cases[i].floorOffset);
-        const int reports = cases[i].reported ? 1 : 0;
-        EXPECT_EQ(log.count(fmt::format("Stage.csv, row {}, column 12: ", i + 2)), reports);
-        EXPECT_EQ(log.count(fmt::format("Dungeon.csv, row {}, column 11: ", i + 2)), reports);
-    }
+    expectDistances("xOffset", &StageRecord::xOffset, {12, 11},
+                    {
+                        {"", 0, 0, false},
+                        {"120", 253.44f, 120, false},
+                        {"-5", -10.56f, -5, false},
+                        {"1e9", longest, longest, true},
+                        {"-1e30", -longest, -longest, true},
+                        {"1e39", longest, longest, true},
+                    });
 }
 
 TEST_F(StageTables, ADungeonFloorHoldsAFewHundredPlacementsAtMost) {
