@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dusk {
 
@@ -16,7 +17,9 @@ struct HttpResponse {
 };
 
 /// Fetches over HTTP and HTTPS without ever making a frame wait. Certificates are checked; other schemes, a slow
-/// server and an oversized reply fail the request.
+/// server and an oversized reply fail the request. The whole request's time limit runs on the monotonic clock, as
+/// the frames do, so that a request that a frozen clock holds up ends by the frames that pass, not by the machine's
+/// speed.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -41,6 +44,10 @@ public:
 
     /// Moves the transfers on and calls back for those that have ended. The director does this every frame.
     void poll();
+    /// Moves the transfers on as `poll` does, but calls nobody back: what has come waits for the next `poll`. Answers
+    /// the local port of the connection of each request that has not ended, 0 while it has none, so that a test can
+    /// wait until every reply that its servers will give has come before it plays the next frame.
+    std::vector<int> receive();
     bool isIdle() const;
 
 private:
