@@ -18,8 +18,8 @@ struct HttpResponse {
 
 /// Fetches over HTTP and HTTPS without ever making a frame wait. Certificates are checked; other schemes, a slow
 /// server and an oversized reply fail the request. The whole request's time limit runs on the monotonic clock, as
-/// the frames do, so that a request that a frozen clock holds up ends by the frames that pass, not by the machine's
-/// speed.
+/// the frames do: where that clock is frozen, an unanswered request ends after the frames that pass, however fast the
+/// machine plays them.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -27,7 +27,9 @@ public:
     using Request = std::shared_ptr<Callback>;
 
     struct Limits {
+        /// For the connection to be made, by the machine's clock.
         int connectMilliseconds = 10'000;
+        /// For the whole request, by the monotonic clock, as `poll` sees it.
         int totalMilliseconds = 60'000;
         std::size_t bodyBytes = 8 << 20;
     };
