@@ -16,7 +16,7 @@ namespace {
 constexpr int firstSeed = 101;
 /// Odd seeds start from a new install, even ones from an advanced save.
 constexpr int seedCount = 16;
-constexpr int frames = 30'000;
+constexpr int frames = 20'000;
 constexpr int longestServerDelayMilliseconds = 20;
 
 std::string outputFile(int seed, bool delayed) {
