@@ -80,7 +80,8 @@ Scene* Player::scene() const {
 void Player::frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!awaitReplies()) {
-            const std::string fault = "the servers left a request unanswered for longer than the limit";
+            const std::string fault =
+                "the servers left a request unanswered for over " + std::to_string(replyLimit.count()) + " s";
             if (onStall) {
                 onStall(fault);
             } else {
