@@ -19,6 +19,7 @@ inline void offerMoreGames(FakeJava& java) {
     MoreGamesServer server;
     server.startService(java);
     while (!MoreManager::getInstance()->getIconlist() && !HttpClient::getInstance()->isIdle()) {
+        EXPECT_TRUE(awaitReplies());
         Director::getInstance().runFrame(0);
     }
 }

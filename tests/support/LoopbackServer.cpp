@@ -1,14 +1,73 @@
 #include "support/LoopbackServer.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <future>
+#include <random>
+#include <set>
+#include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/net/HttpClient.h"
 
 namespace dusk {
+namespace {
 
 using namespace std::chrono_literals;
+
+std::atomic<std::chrono::milliseconds> longestDelay{0ms};
+
+/// A time of up to `longestDelay`, from a source that no seed reaches.
+std::chrono::milliseconds drawDelay() {
+    const std::chrono::milliseconds most = longestDelay;
+    if (most <= 0ms) return 0ms;
+    static std::mutex mutex;
+    static std::random_device machine;
+    const std::scoped_lock lock(mutex);
+    return std::chrono::milliseconds(std::uniform_int_distribution<std::int64_t>(0, most.count())(machine));
+}
+
+/// The client's ports of the connections that the servers of this process keep unanswered.
+class SilentConnections {
+public:
+    static SilentConnections& get() {
+        static SilentConnections connections;
+        return connections;
+    }
+
+    /// Answers whether every port is that of a connection kept unanswered.
+    bool holdAll(const std::vector<int>& ports) {
+        const std::scoped_lock lock(mutex_);
+        return std::ranges::all_of(ports, [this](int port) { return ports_.contains(port); });
+    }
+
+    /// Holds a port while it lives.
+    class Hold {
+    public:
+        explicit Hold(int port) : port_(port) {
+            const std::scoped_lock lock(get().mutex_);
+            get().ports_.insert(port_);
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() {
+            const std::scoped_lock lock(get().mutex_);
+            get().ports_.erase(get().ports_.find(port_));
+        }
+
+    private:
+        int port_;
+    };
+
+private:
+    std::mutex mutex_;
+    std::multiset<int> ports_;
+};
+
+}  // namespace
 
 struct LoopbackServer::State {
     struct Page {
@@ -22,9 +81,14 @@ struct LoopbackServer::State {
         return pages[path];
     }
 
-    void answer(const Page& page, httplib::Response& response) const {
+    void answer(const Page& page, const httplib::Request& request, httplib::Response& response) const {
         constexpr const char* type = "application/octet-stream";
-        if (page.fault == Fault::silence) return closed.wait();
+        std::this_thread::sleep_for(drawDelay());
+        if (page.fault == Fault::silence) {
+            // Let go before the server closes the connection, so that whoever waits for the replies waits for it.
+            const SilentConnections::Hold held(request.remote_port);
+            return closed.wait();
+        }
         if (page.fault == Fault::halfABody) {
             // All that the client needs arrives, so only the announced length shows that the reply was cut off.
             const auto provide = [page](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -52,8 +116,9 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", true);
     State& state = *state_;
     state.server.set_keep_alive_max_count(1);
-    state.server.Get(
-        ".*", [&state](const auto& request, auto& response) { state.answer(state.lookUp(request.path), response); });
+    state.server.Get(".*", [&state](const auto& request, auto& response) {
+        state.answer(state.lookUp(request.path), request, response);
+    });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.listener = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running()) std::this_thread::sleep_for(1ms);
@@ -63,6 +128,10 @@ LoopbackServer::~LoopbackServer() {
     state_->closing.set_value();
     state_->server.stop();
     state_->listener.join();
+}
+
+void LoopbackServer::delayAnswers(std::chrono::milliseconds most) {
+    longestDelay = most;
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
@@ -84,9 +153,25 @@ int LoopbackServer::hits() const {
     return static_cast<int>(state_->asked.size());
 }
 
-void finishRequests() {
+bool awaitReplies(std::chrono::milliseconds limit) {
     HttpClient& client = *HttpClient::getInstance();
-    for (client.poll(); !client.isIdle(); client.poll()) std::this_thread::sleep_for(1ms);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!SilentConnections::get().holdAll(client.receive())) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(100us);
+    }
+    return true;
+}
+
+void finishRequests() {
+    constexpr double step = 0.001;
+    HttpClient& client = *HttpClient::getInstance();
+    for (;;) {
+        if (!awaitReplies()) ADD_FAILURE_AT(__FILE__, __LINE__) << "The servers did not answer";
+        client.poll();
+        if (client.isIdle()) return;
+        clocks::advance(step);
+    }
 }
 
 }  // namespace dusk

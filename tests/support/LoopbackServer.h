@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
     LoopbackServer();
     ~LoopbackServer();
 
+    /// Makes every server of this process wait up to `most` before each answer, for a time drawn from the machine's
+    /// own randomness rather than from any seed: the game must play the same whatever the delays.
+    static void delayAnswers(std::chrono::milliseconds most);
+
     std::string url(const std::string& path = {}) const;
     void serve(const std::string& path, std::string body, Fault fault = Fault::none);
     /// How often a path was asked for, and all paths together.
@@ -30,7 +35,19 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Polls the HTTP client until every request has ended.
+/// How long `awaitReplies` may take before something is wrong: far longer than a loopback server takes on the
+/// busiest machine.
+inline constexpr std::chrono::seconds replyLimit{30};
+
+/// Waits, in the machine's time, until every request of the game has its reply, except those that a loopback server
+/// keeps unanswered on purpose. Called before every frame, it makes each reply reach the game in the frame after the
+/// request, however fast the machine and the servers are, and a request that stays unanswered ends by the time limit
+/// on the frozen clock. False when that takes longer than `limit`, as for a request to a host that is not a loopback
+/// server of this process.
+[[nodiscard]] bool awaitReplies(std::chrono::milliseconds limit = replyLimit);
+
+/// Plays no frame, but polls the HTTP client until every request has ended: the replies first, and then, with the
+/// frozen clocks moving on in steps of a millisecond, the requests that the servers keep unanswered.
 void finishRequests();
 
 }  // namespace dusk

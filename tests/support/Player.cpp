@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "support/Finder.h"
+#include "support/LoopbackServer.h"
 #include "support/TestPaths.h"
 
 namespace dusk {
@@ -78,6 +79,15 @@ Scene* Player::scene() const {
 
 void Player::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (!awaitReplies()) {
+            const std::string fault =
+                "the servers left a request unanswered for over " + std::to_string(replyLimit.count()) + " s";
+            if (onStall) {
+                onStall(fault);
+            } else {
+                ADD_FAILURE() << fault;
+            }
+        }
         clocks::advance(1.0 / 60);
         Director::getInstance().runFrame(frameSeconds);
     }

@@ -16,6 +16,9 @@ namespace dusk {
 /// Time passes only through it, in frames of 1/60 s that also move the frozen clocks and are not rasterised. Every
 /// gesture takes the frames that it needs, so its effect is there when the call returns; animations that it starts
 /// want a `wait` or `settle`. Aiming at something that is not on the screen fails the test.
+///
+/// Before each frame it waits for the replies of the loopback servers (`awaitReplies`), so that a reply reaches the
+/// game in the frame after its request, and the same play replays the same game on a machine of any speed.
 class Player {
 public:
     static constexpr float frameSeconds = 1.0f / 60;
@@ -51,6 +54,8 @@ public:
     // Time
 
     void frames(int count = 1);
+    /// What happens when the servers keep a frame waiting past `replyLimit`: the test fails, unless this is set.
+    std::function<void(const std::string& fault)> onStall;
     void wait(float seconds);
     /// Long enough for a popup to open or close, or for a scene change behind the loading overlay.
     void settle() { wait(0.5f); }

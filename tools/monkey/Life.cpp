@@ -83,6 +83,7 @@ public:
         });
 
         game_ = new WholeGame;
+        player().onStall = [this](const std::string& fault) { fail(fault); };
         const Device& device = devices[life_.seed / 2 % std::size(devices)];
         game_->java.language = device.language;
         game_->java.country = device.country;

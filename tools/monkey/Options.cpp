@@ -22,6 +22,9 @@ screen that neither a tap nor the back key leaves.
   --seed N      which run (1 by default); the same seed plays the same game
   --frames M    how long, in frames of 1/60 s (20000 by default)
   --verbose     print every action
+  --server-delay MS
+                let the servers wait up to MS milliseconds before each answer, for times that no seed
+                decides; the seed still plays the same game
 )";
 
 std::optional<Options> Options::parse(const std::vector<std::string>& arguments) {
@@ -33,9 +36,11 @@ std::optional<Options> Options::parse(const std::vector<std::string>& arguments)
         }
         const std::string& option = *argument;
         if (++argument == arguments.end()) return std::nullopt;
-        const bool read = option == "--seed"     ? readNumber(*argument, options.seed)
-                          : option == "--frames" ? readNumber(*argument, options.frames) && options.frames > 0
-                                                 : false;
+        const bool read = option == "--seed"           ? readNumber(*argument, options.seed)
+                          : option == "--frames"       ? readNumber(*argument, options.frames) && options.frames > 0
+                          : option == "--server-delay" ? readNumber(*argument, options.serverDelayMilliseconds) &&
+                                                             options.serverDelayMilliseconds >= 0
+                                                       : false;
         if (!read) return std::nullopt;
     }
     return options;

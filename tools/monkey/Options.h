@@ -16,6 +16,8 @@ struct Options {
     std::int64_t frames = 20'000;
     /// Prints every action, for replaying a fault.
     bool verbose = false;
+    /// The longest time that the loopback servers wait before an answer.
+    std::int64_t serverDelayMilliseconds = 0;
 };
 
 }  // namespace dusk::monkey

@@ -18,6 +18,7 @@
 #include "engine/files/Files.h"
 #include "monkey/Life.h"
 #include "monkey/Options.h"
+#include "support/LoopbackServer.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     std::cout << "monkey: seed " << options->seed << ", " << options->frames << " frames" << std::endl;
 
     Sandbox sandbox(options->seed);
+    LoopbackServer::delayAnswers(std::chrono::milliseconds(options->serverDelayMilliseconds));
     std::mt19937_64 chance(options->seed);
     Totals totals;
     for (Life life{.seed = options->seed, .verbose = options->verbose}; totals.frames < options->frames;

@@ -3,6 +3,10 @@
 #include <curl/curl.h>
 
 #include <list>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 
 namespace dusk {
@@ -10,12 +14,17 @@ namespace {
 
 constexpr const char* allowedSchemes = "http,https";
 constexpr long maxRedirects = 5;
+constexpr double millisecondsPerSecond = 1000;
 
 /// One request on its way.
 class Transfer {
 public:
     Transfer(CURLM* multi, const std::string& url, const HttpClient::Limits& limits, const HttpClient::Request& request)
-        : multi_(multi), easy_(curl_easy_init()), bodyLimit_(limits.bodyBytes), request_(request) {
+        : multi_(multi),
+          easy_(curl_easy_init()),
+          bodyLimit_(limits.bodyBytes),
+          deadline_(clocks::monotonic() + limits.totalMilliseconds / millisecondsPerSecond),
+          request_(request) {
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, allowedSchemes);
         // A redirect may not give up the encryption that was asked for.
@@ -23,7 +32,6 @@ public:
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectMilliseconds));
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalMilliseconds));
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);    // The signals are the Java VM's.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);  // Never wait for a name lookup to end.
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -40,17 +48,34 @@ public:
         curl_easy_cleanup(easy_);
     }
 
-    static void end(CURL* easy, CURLcode result) {
+    static Transfer& of(CURL* easy) {
         Transfer* transfer = nullptr;
-        long status = 0;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        transfer->response_.complete = result == CURLE_OK;
-        transfer->response_.status = static_cast<int>(status);
-        transfer->ended_ = true;
+        return *transfer;
+    }
+
+    /// Settles the response once: what a transfer's first end says stays, whatever the connection does later.
+    void end(CURLcode result) {
+        if (std::exchange(ended_, true)) return;
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        response_.complete = result == CURLE_OK;
+        response_.status = static_cast<int>(status);
+    }
+
+    /// A request that outlives its time limit on the game's own clock fails, as one whose connection broke.
+    void endIfLate(double now) {
+        if (now >= deadline_) end(CURLE_OPERATION_TIMEDOUT);
     }
 
     bool isOver() const { return ended_ || request_.expired(); }
+
+    /// The local port of the connection that the reply comes on, 0 while there is none.
+    int localPort() const {
+        long port = 0;
+        curl_easy_getinfo(easy_, CURLINFO_LOCAL_PORT, &port);
+        return static_cast<int>(port);
+    }
 
     void answer() const {
         if (const HttpClient::Request callback = request_.lock()) (*callback)(response_);
@@ -59,7 +84,7 @@ public:
 private:
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
         std::string& body = transfer->response_.body;
-        if (body.size() + count > transfer->bodyLimit_) return CURL_WRITEFUNC_ERROR;
+        if (transfer->ended_ || body.size() + count > transfer->bodyLimit_) return CURL_WRITEFUNC_ERROR;
         body.append(bytes, count);
         return count;
     }
@@ -67,6 +92,7 @@ private:
     CURLM* multi_;
     CURL* easy_;
     std::size_t bodyLimit_;
+    double deadline_;  ///< on the monotonic clock
     std::weak_ptr<HttpClient::Callback> request_;
     HttpResponse response_;
     bool ended_ = false;
@@ -92,20 +118,33 @@ public:
         running_.emplace_back(multi_, url, limits, request);
     }
 
-    /// Does what can be done without waiting, and hands out the transfers that have ended or were cancelled.
-    std::list<Transfer> advance() {
+    /// Does what can be done without waiting, and ends the transfers whose replies came or whose time is up.
+    void advance() {
         int count = 0;
         curl_multi_perform(multi_, &count);
         while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-            if (message->msg == CURLMSG_DONE) Transfer::end(message->easy_handle, message->data.result);
+            if (message->msg == CURLMSG_DONE) Transfer::of(message->easy_handle).end(message->data.result);
         }
+        const double now = clocks::monotonic();
+        for (Transfer& transfer : running_) transfer.endIfLate(now);
+    }
 
+    /// Hands out the transfers that have ended or were cancelled.
+    std::list<Transfer> takeOver() {
         std::list<Transfer> over;
         for (auto next = running_.begin(); next != running_.end();) {
             const auto transfer = next++;
             if (transfer->isOver()) over.splice(over.end(), running_, transfer);
         }
         return over;
+    }
+
+    std::vector<int> awaitedPorts() const {
+        std::vector<int> ports;
+        for (const Transfer& transfer : running_) {
+            if (!transfer.isOver()) ports.push_back(transfer.localPort());
+        }
+        return ports;
     }
 
 private:
@@ -130,7 +169,14 @@ HttpClient::Request HttpClient::get(const std::string& url, Callback callback) {
 
 void HttpClient::poll() {
     if (isIdle()) return;
-    for (const Transfer& transfer : transfers_->advance()) transfer.answer();
+    transfers_->advance();
+    for (const Transfer& transfer : transfers_->takeOver()) transfer.answer();
+}
+
+std::vector<int> HttpClient::receive() {
+    if (isIdle()) return {};
+    transfers_->advance();
+    return transfers_->awaitedPorts();
 }
 
 bool HttpClient::isIdle() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dusk {
 
@@ -16,7 +17,9 @@ struct HttpResponse {
 };
 
 /// Fetches over HTTP and HTTPS without ever making a frame wait. Certificates are checked; other schemes, a slow
-/// server and an oversized reply fail the request.
+/// server and an oversized reply fail the request. The whole request's time limit runs on the monotonic clock, as
+/// the frames do: where that clock is frozen, an unanswered request ends after the frames that pass, however fast the
+/// machine plays them.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -24,7 +27,9 @@ public:
     using Request = std::shared_ptr<Callback>;
 
     struct Limits {
+        /// For the connection to be made, by the machine's clock.
         int connectMilliseconds = 10'000;
+        /// For the whole request, by the monotonic clock, as `poll` sees it.
         int totalMilliseconds = 60'000;
         std::size_t bodyBytes = 8 << 20;
     };
@@ -41,6 +46,10 @@ public:
 
     /// Moves the transfers on and calls back for those that have ended. The director does this every frame.
     void poll();
+    /// Moves the transfers on as `poll` does, but calls nobody back: what has come waits for the next `poll`. Answers
+    /// the local port of the connection of each request that has not ended, 0 while it has none, so that a test can
+    /// wait until every reply that its servers will give has come before it plays the next frame.
+    std::vector<int> receive();
     bool isIdle() const;
 
 private:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/files/Files.h"
 #include "support/LoopbackServer.h"
 
@@ -60,6 +62,26 @@ TEST_F(Http, NeverWaitsForASilentServerAndForgetsACancelledRequest) {
     request.reset();
     client.poll();
     EXPECT_TRUE(client.isIdle());
+}
+
+// However long the machine takes, only the frozen clock ends a request that its server leaves unanswered.
+TEST_F(Http, EndsAnUnansweredRequestByTheMonotonicClockAlone) {
+    server.serve("/silent", "", Fault::silence);
+    client.setLimits({.totalMilliseconds = 50});
+    std::optional<HttpResponse> answer;
+    const auto request = client.get(server.url("/silent"), [&](const HttpResponse& response) { answer = response; });
+    while (server.hits() == 0) client.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    client.poll();
+    EXPECT_FALSE(answer) << "The machine's time passed the limit";
+
+    clocks::advance(0.049);
+    client.poll();
+    EXPECT_FALSE(answer);
+    clocks::advance(0.001);
+    client.poll();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->complete);
 }
 
 }  // namespace
