@@ -1,6 +1,7 @@
 #include "autoplay/Outfitter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/items/ItemGroup.h"
 #include "data/skills/BaseSkill.h"
@@ -58,9 +59,10 @@ void findItems(int level) {
     }
 }
 
-int worthOf(const ExItem* item) {
+/// In 64 bits, so that no level of the table overflows.
+std::int64_t worthOf(const ExItem* item) {
     constexpr int levelsPerSeries = 3;
-    return item ? item->level + levelsPerSeries * item->series : -1;
+    return item ? std::int64_t{item->level} + levelsPerSeries * item->series : -1;
 }
 
 void wearBestItems() {
