@@ -3,8 +3,10 @@
 #include <limits>
 #include <string>
 
+#include "data/skills/HeroSkill.h"
 #include "state/items/ExItem.h"
 #include "support/BattleTest.h"
+#include "world/stage/StageManager.h"
 
 namespace dusk::autoplay {
 namespace {
@@ -28,6 +30,21 @@ TEST_F(Outfitter, WearsTheBetterSeriesOfItemsOfTheHighestLevel) {
     ASSERT_TRUE(worn);
     EXPECT_EQ(worn->name, "staff_rare");
     EXPECT_EQ(worn->level, std::numeric_limits<int>::max());
+}
+
+// A page of the spell book that a new hero has may name a skill that no table defines.
+TEST_F(Outfitter, PassesOverASpellWhoseSkillIsMissing) {
+    tables.heroSkill("book1", {{"skill", "sNoSuch"}, {"defaultSlot", 0}});
+    tables.stage(1);
+    loadTables();
+    const HeroSkill& spell = HeroSkill::heroSkillList.front();
+    ASSERT_FALSE(spell.skill);
+
+    becomeExpectedPlayer(StageManager::get()->normalStages.front());
+    spendEarnings();
+
+    EXPECT_TRUE(spell.owned);
+    EXPECT_EQ(spell.level, 1);
 }
 
 }  // namespace
