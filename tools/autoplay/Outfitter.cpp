@@ -1,6 +1,7 @@
 #include "autoplay/Outfitter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/items/ItemGroup.h"
 #include "data/skills/BaseSkill.h"
@@ -46,7 +47,9 @@ void grantRewardsBefore(const Stage& stage) {
 void raiseSpells(int level) {
     const float share = finalRankShare * static_cast<float>(level) / GameObject::maxLevel;
     for (HeroSkill& spell : HeroSkill::heroSkillList) {
-        if (spell.owned) spell.level = 1 + toInt(share * static_cast<float>(spell.skill->ranks.size() - 1));
+        if (spell.owned && spell.skill) {
+            spell.level = 1 + toInt(share * static_cast<float>(spell.skill->ranks.size() - 1));
+        }
     }
 }
 
@@ -58,9 +61,10 @@ void findItems(int level) {
     }
 }
 
-int worthOf(const ExItem* item) {
+/// In 64 bits, so that no level of the table overflows.
+std::int64_t worthOf(const ExItem* item) {
     constexpr int levelsPerSeries = 3;
-    return item ? item->level + levelsPerSeries * item->series : -1;
+    return item ? std::int64_t{item->level} + levelsPerSeries * item->series : -1;
 }
 
 void wearBestItems() {
@@ -89,12 +93,12 @@ void chooseTalents() {
     talents.completeTree();
 }
 
-/// The pilot has no use for spells that call for judgement.
+/// The pilot has no use for spells that call for judgement, nor for a page of the book whose skill is missing.
 bool dealsDamage(const HeroSkill& spell) {
-    return std::ranges::any_of(spell.skill->ranks.front().effects, [](const SkillEffect* effect) {
-        const SkillEffectRank& rank = effect->ranks.front();
-        return rank.aimsAt(Stat::takenDamage) || rank.aimsAt(Stat::lifeDrain) || rank.aimsAt(Stat::summon);
-    });
+    return spell.skill && std::ranges::any_of(spell.skill->ranks.front().effects, [](const SkillEffect* effect) {
+               const SkillEffectRank& rank = effect->ranks.front();
+               return rank.aimsAt(Stat::takenDamage) || rank.aimsAt(Stat::lifeDrain) || rank.aimsAt(Stat::summon);
+           });
 }
 
 /// The first ones of the book.
