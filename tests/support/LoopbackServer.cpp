@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/net/HttpClient.h"
@@ -30,46 +32,56 @@ std::chrono::milliseconds drawDelay() {
     return std::chrono::milliseconds(std::uniform_int_distribution<std::int64_t>(0, most.count())(machine));
 }
 
-/// The client's ports of the connections that the servers of this process keep unanswered.
+/// Enough for every request that a test or a life of the monkey leaves unanswered at once, each of which holds one.
+constexpr int serverThreads = 32;
+
+/// The connections, by both ports, that the servers of this process keep unanswered.
 class SilentConnections {
 public:
+    using Ports = std::pair<int, int>;  ///< the server's and the client's
+
     static SilentConnections& get() {
         static SilentConnections connections;
         return connections;
     }
 
-    /// Answers whether every port is that of a connection kept unanswered.
-    bool holdAll(const std::vector<int>& ports) {
+    /// Answers whether every connection is one that a server keeps unanswered.
+    bool holdAll(const std::vector<HttpClient::Connection>& connections) {
         const std::scoped_lock lock(mutex_);
-        return std::ranges::all_of(ports, [this](int port) { return ports_.contains(port); });
+        return std::ranges::all_of(connections, [this](const HttpClient::Connection& connection) {
+            return held_.contains({connection.serverPort, connection.localPort});
+        });
     }
 
-    /// Holds a port while it lives.
+    /// Holds a connection while it lives.
     class Hold {
     public:
-        explicit Hold(int port) : port_(port) {
+        explicit Hold(Ports ports) : ports_(ports) {
             const std::scoped_lock lock(get().mutex_);
-            get().ports_.insert(port_);
+            get().held_.insert(ports_);
         }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
         ~Hold() {
             const std::scoped_lock lock(get().mutex_);
-            get().ports_.erase(get().ports_.find(port_));
+            get().held_.erase(get().held_.find(ports_));
         }
 
     private:
-        int port_;
+        Ports ports_;
     };
 
 private:
     std::mutex mutex_;
-    std::multiset<int> ports_;
+    std::multiset<Ports> held_;
 };
 
 }  // namespace
 
 struct LoopbackServer::State {
+    /// What a page that stays silent finally answers, when its server closes.
+    static constexpr int closingStatus = 503;
+
     struct Page {
         std::string body;
         Fault fault = Fault::notFound;
@@ -85,9 +97,13 @@ struct LoopbackServer::State {
         constexpr const char* type = "application/octet-stream";
         std::this_thread::sleep_for(drawDelay());
         if (page.fault == Fault::silence) {
-            // Let go before the server closes the connection, so that whoever waits for the replies waits for it.
-            const SilentConnections::Hold held(request.remote_port);
-            return closed.wait();
+            {
+                // Let go before the answer leaves, so that whoever waits for the replies waits for this one.
+                const SilentConnections::Hold held({port, request.remote_port});
+                closed.wait();
+            }
+            response.status = closingStatus;
+            return;
         }
         if (page.fault == Fault::halfABody) {
             // All that the client needs arrives, so only the announced length shows that the reply was cut off.
@@ -102,6 +118,7 @@ struct LoopbackServer::State {
     }
 
     httplib::Server server;
+    int listening = -1;  ///< the server's socket
     int port = 0;
     std::thread listener;
     std::promise<void> closing;
@@ -116,10 +133,18 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", true);
     State& state = *state_;
     state.server.set_keep_alive_max_count(1);
+    state.server.new_task_queue = [] { return new httplib::ThreadPool(serverThreads); };
+    state.server.set_socket_options([&state](int socket) {
+        httplib::default_socket_options(socket);
+        state.listening = socket;
+    });
     state.server.Get(".*", [&state](const auto& request, auto& response) {
         state.answer(state.lookUp(request.path), request, response);
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
+    // The game asks for a catalogue's pictures all at once. With the short queue that the server library keeps, the
+    // kernel would turn most of them away, and they would come again a second later.
+    listen(state.listening, SOMAXCONN);
     state.listener = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running()) std::this_thread::sleep_for(1ms);
 }
@@ -156,7 +181,7 @@ int LoopbackServer::hits() const {
 bool awaitReplies(std::chrono::milliseconds limit) {
     HttpClient& client = *HttpClient::getInstance();
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (!SilentConnections::get().holdAll(client.receive())) {
+    while (!SilentConnections::get().holdAll(client.advanceWithoutAnswers())) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(100us);
     }
@@ -167,7 +192,10 @@ void finishRequests() {
     constexpr double step = 0.001;
     HttpClient& client = *HttpClient::getInstance();
     for (;;) {
-        if (!awaitReplies()) ADD_FAILURE_AT(__FILE__, __LINE__) << "The servers did not answer";
+        if (!awaitReplies()) {
+            ADD_FAILURE() << "The servers left a request unanswered for over " << replyLimit.count() << " s";
+            return;
+        }
         client.poll();
         if (client.isIdle()) return;
         clocks::advance(step);

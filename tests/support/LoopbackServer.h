@@ -14,7 +14,7 @@ public:
         notFound,   ///< status 404, with the body
         garbage,    ///< status 200, with other bytes
         halfABody,  ///< the connection closes before the announced length
-        silence,    ///< no answer for as long as the server lives
+        silence,    ///< no answer for as long as the server lives, then status 503; up to 32 at once
     };
 
     LoopbackServer();

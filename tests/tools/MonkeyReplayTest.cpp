@@ -13,8 +13,8 @@
 namespace dusk {
 namespace {
 
+/// Both kinds: an odd seed starts from a new install, an even one from an advanced save.
 constexpr int firstSeed = 101;
-/// Odd seeds start from a new install, even ones from an advanced save.
 constexpr int seedCount = 16;
 constexpr int frames = 20'000;
 constexpr int longestServerDelayMilliseconds = 20;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <list>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* allowedSchemes = "http,https";
 constexpr long maxRedirects = 5;
-constexpr double millisecondsPerSecond = 1000;
+constexpr std::int64_t nanosecondsPerMillisecond = 1'000'000;
 
 /// One request on its way.
 class Transfer {
@@ -23,7 +24,7 @@ public:
         : multi_(multi),
           easy_(curl_easy_init()),
           bodyLimit_(limits.bodyBytes),
-          deadline_(clocks::monotonic() + limits.totalMilliseconds / millisecondsPerSecond),
+          deadline_(clocks::monotonicNanoseconds() + limits.totalMilliseconds * nanosecondsPerMillisecond),
           request_(request) {
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, allowedSchemes);
@@ -64,17 +65,17 @@ public:
     }
 
     /// A request that outlives its time limit on the game's own clock fails, as one whose connection broke.
-    void endIfLate(double now) {
+    void endIfLate(std::int64_t now) {
         if (now >= deadline_) end(CURLE_OPERATION_TIMEDOUT);
     }
 
     bool isOver() const { return ended_ || request_.expired(); }
 
-    /// The local port of the connection that the reply comes on, 0 while there is none.
-    int localPort() const {
-        long port = 0;
-        curl_easy_getinfo(easy_, CURLINFO_LOCAL_PORT, &port);
-        return static_cast<int>(port);
+    HttpClient::Connection connection() const {
+        long local = 0, server = 0;
+        curl_easy_getinfo(easy_, CURLINFO_LOCAL_PORT, &local);
+        curl_easy_getinfo(easy_, CURLINFO_PRIMARY_PORT, &server);
+        return {.localPort = static_cast<int>(local), .serverPort = static_cast<int>(server)};
     }
 
     void answer() const {
@@ -92,7 +93,7 @@ private:
     CURLM* multi_;
     CURL* easy_;
     std::size_t bodyLimit_;
-    double deadline_;  ///< on the monotonic clock
+    std::int64_t deadline_;  ///< nanoseconds of the monotonic clock
     std::weak_ptr<HttpClient::Callback> request_;
     HttpResponse response_;
     bool ended_ = false;
@@ -118,15 +119,20 @@ public:
         running_.emplace_back(multi_, url, limits, request);
     }
 
-    /// Does what can be done without waiting, and ends the transfers whose replies came or whose time is up.
+    /// Fails the transfers whose time is up. This comes before they read what has come, as the time limit of the
+    /// transfer library itself does.
+    void endLateOnes() {
+        const std::int64_t now = clocks::monotonicNanoseconds();
+        for (Transfer& transfer : running_) transfer.endIfLate(now);
+    }
+
+    /// Does what can be done without waiting, and ends the transfers whose replies have come.
     void advance() {
         int count = 0;
         curl_multi_perform(multi_, &count);
         while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
             if (message->msg == CURLMSG_DONE) Transfer::of(message->easy_handle).end(message->data.result);
         }
-        const double now = clocks::monotonic();
-        for (Transfer& transfer : running_) transfer.endIfLate(now);
     }
 
     /// Hands out the transfers that have ended or were cancelled.
@@ -139,12 +145,12 @@ public:
         return over;
     }
 
-    std::vector<int> awaitedPorts() const {
-        std::vector<int> ports;
+    std::vector<Connection> awaited() const {
+        std::vector<Connection> connections;
         for (const Transfer& transfer : running_) {
-            if (!transfer.isOver()) ports.push_back(transfer.localPort());
+            if (!transfer.isOver()) connections.push_back(transfer.connection());
         }
-        return ports;
+        return connections;
     }
 
 private:
@@ -169,14 +175,15 @@ HttpClient::Request HttpClient::get(const std::string& url, Callback callback) {
 
 void HttpClient::poll() {
     if (isIdle()) return;
+    transfers_->endLateOnes();
     transfers_->advance();
     for (const Transfer& transfer : transfers_->takeOver()) transfer.answer();
 }
 
-std::vector<int> HttpClient::receive() {
+std::vector<HttpClient::Connection> HttpClient::advanceWithoutAnswers() {
     if (isIdle()) return {};
     transfers_->advance();
-    return transfers_->awaitedPorts();
+    return transfers_->awaited();
 }
 
 bool HttpClient::isIdle() const {

@@ -29,7 +29,7 @@ public:
     struct Limits {
         /// For the connection to be made, by the machine's clock.
         int connectMilliseconds = 10'000;
-        /// For the whole request, by the monotonic clock, as `poll` sees it.
+        /// For the whole request, by the monotonic clock, checked at each `poll`.
         int totalMilliseconds = 60'000;
         std::size_t bodyBytes = 8 << 20;
     };
@@ -46,10 +46,15 @@ public:
 
     /// Moves the transfers on and calls back for those that have ended. The director does this every frame.
     void poll();
-    /// Moves the transfers on as `poll` does, but calls nobody back: what has come waits for the next `poll`. Answers
-    /// the local port of the connection of each request that has not ended, 0 while it has none, so that a test can
-    /// wait until every reply that its servers will give has come before it plays the next frame.
-    std::vector<int> receive();
+    /// The two ends of a request's connection; 0 for both while it has none.
+    struct Connection {
+        int localPort = 0;
+        int serverPort = 0;
+    };
+    /// Moves the transfers on as `poll` does, but ends none by its time limit and calls nobody back: what has come
+    /// waits for the next `poll`. Answers the connection of each request that is still wanted and has not ended, so
+    /// that a test can wait until every reply that its servers will give has come before it plays the next frame.
+    std::vector<Connection> advanceWithoutAnswers();
     bool isIdle() const;
 
 private:

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/files/Files.h"
@@ -82,6 +84,26 @@ TEST_F(Http, EndsAnUnansweredRequestByTheMonotonicClockAlone) {
     client.poll();
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->complete);
+}
+
+// Waiting for the replies before a frame, a test sees the time limit end only what the server leaves unanswered,
+// also when the frozen clock has passed the limit while a reply was on its way.
+TEST_F(Http, TheTimeLimitEndsOnlyWhatTheServerLeavesUnanswered) {
+    server.serve("/late", "text");
+    server.serve("/silent", "", Fault::silence);
+    LoopbackServer::delayAnswers(std::chrono::milliseconds(20));
+    std::map<std::string, HttpResponse> answers;
+    std::vector<HttpClient::Request> requests;
+    for (const std::string path : {"/late", "/silent"}) {
+        requests.push_back(client.get(server.url(path), [&, path](const HttpResponse& got) { answers[path] = got; }));
+    }
+    clocks::advance(61);
+
+    ASSERT_TRUE(awaitReplies());
+    client.poll();
+    EXPECT_TRUE(answers["/late"].isOk());
+    EXPECT_FALSE(answers["/silent"].complete);
+    EXPECT_TRUE(client.isIdle());
 }
 
 }  // namespace
