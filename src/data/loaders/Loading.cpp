@@ -10,7 +10,7 @@ namespace {
 template <class Number>
 Number cutCount(const TableRow& row, int column, Number count, std::string_view value) {
     if (count <= static_cast<Number>(mostObjectsAtOnce)) return count;
-    row.report(column, fmt::format("more than can appear at once; cut to {}", mostObjectsAtOnce), value);
+    reportCutToMostAtOnce(row, column, value);
     return static_cast<Number>(mostObjectsAtOnce);
 }
 
@@ -28,6 +28,10 @@ float cutToMostAtOnce(const TableRow& row, int column, float count, std::string_
 
 int cutToMostAtOnce(const TableRow& row, int column, int count, std::string_view value) {
     return cutCount(row, column, count, value);
+}
+
+void reportCutToMostAtOnce(const TableRow& row, int column, std::string_view value) {
+    row.report(column, fmt::format("more than can appear at once; cut to {}", mostObjectsAtOnce), value);
 }
 
 bool readObjectType(std::string_view word, ObjectTypeFilter& filter) {

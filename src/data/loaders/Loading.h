@@ -60,6 +60,8 @@ ConditionLists<Condition, std::string> readSounds(const TableRow& row, int colum
 /// mostObjectsAtOnce is reported and cut to it.
 float cutToMostAtOnce(const TableRow& row, int column, float count, std::string_view value);
 int cutToMostAtOnce(const TableRow& row, int column, int count, std::string_view value);
+/// Reports that `value`, a piece of the cell, asks for more objects at once than mostObjectsAtOnce, and gets that many.
+void reportCutToMostAtOnce(const TableRow& row, int column, std::string_view value);
 
 /// Takes a word such as "-building" or "@hero" into the filter. False for a word with neither prefix.
 bool readObjectType(std::string_view word, ObjectTypeFilter& filter);

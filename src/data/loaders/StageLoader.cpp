@@ -193,10 +193,11 @@ int readPlacementCount(const TableRow& row, int column) {
 /// An elite of a small grade comes in large numbers: the floor cuts them to the most at once, and this says so.
 void reportCrowdedElites(const TableRow& row, const std::vector<DungeonObject>& elites) {
     for (const DungeonObject& elite : elites) {
-        const float grade = elite.object ? elite.object->getStatValue(Stat::grade) : 0;
-        if (grade <= 0) continue;
-        cutToMostAtOnce(row, DungeonColumn::elites, DungeonPlan::eliteGradeBudget / grade,
-                        fmt::format("{} of grade {}", elite.object->name, grade));
+        if (!elite.object) continue;
+        const float grade = elite.object->getStatValue(Stat::grade);
+        if (DungeonPlan::eliteGroup(grade).crowded) {
+            reportCutToMostAtOnce(row, DungeonColumn::elites, fmt::format("{} of grade {}", elite.object->name, grade));
+        }
     }
 }
 

@@ -33,6 +33,14 @@ DefenceType typeOfNumber(int number) {
 
 }  // namespace
 
+DungeonPlan::EliteGroup DungeonPlan::eliteGroup(float grade) {
+    if (!(grade > 0)) return {};
+    const float wanted = eliteGradeBudget / grade;
+    const auto most = static_cast<float>(mostObjectsAtOnce);
+    if (wanted > most) return {.size = most, .crowded = true};
+    return {.size = wanted};
+}
+
 std::vector<StageRecord> StageRecord::normalStages;
 std::vector<StageRecord> StageRecord::dungeonFloors;
 std::vector<StageRecord> StageRecord::defenceStages;

@@ -26,6 +26,15 @@ struct DungeonPlan {
     /// The elites of one placement add up to this grade, but are no more than mostObjectsAtOnce.
     static constexpr float eliteGradeBudget = 12;
 
+    /// How many elites one placement brings.
+    struct EliteGroup {
+        float size = 1;
+        bool crowded = false;  ///< The grade asked for more than mostObjectsAtOnce, and `size` is cut to that.
+    };
+    /// The group of an elite of `grade`. One without a grade comes alone, rather than in endless numbers, and one of a
+    /// tiny grade in no more than a battle can hold.
+    static EliteGroup eliteGroup(float grade);
+
     std::vector<DungeonObject> minions, elites, bosses;
     int minionCount = 0;  ///< Placements, as are the next two.
     int eliteCount = 0;

@@ -77,16 +77,6 @@ ObjectGrid::FarColumns ObjectGrid::farFrom(int column) const {
                             [](const KeptColumn& kept, int wanted) { return kept.column < wanted; });
 }
 
-ObjectGrid::KeptColumns ObjectGrid::farColumnsIn(int low, int high) const {
-    auto first = farColumns_.begin();
-    if (low > lastColumn) first = farFrom(low);
-    if (high >= columnCount_ - 1) return {first, farColumns_.end()};
-    // Those found are read next, so looking for the end costs no more than reading them.
-    auto last = first;
-    while (last != farColumns_.end() && last->column <= high) ++last;
-    return {first, last};
-}
-
 std::uint32_t ObjectGrid::occupy(int column) {
     if (column < lastColumn) return nearColumns_[column].slot;
     const auto far = farFrom(column);
@@ -165,7 +155,7 @@ void ObjectGrid::noteSize(float size) {
 
 std::size_t ObjectGrid::SearchCell::size() const {
     std::size_t count = 0;
-    for (const KeptColumn& kept : columnsIn(first_, last_)) count += grid_.occupantsOf(kept, place_).size();
+    for (const KeptColumn& kept : ownColumns()) count += grid_.occupantsOf(kept, place_).size();
     return count;
 }
 
@@ -176,12 +166,9 @@ ObjectGrid::SearchCell::ColumnSpan ObjectGrid::SearchCell::columnsNear(float x, 
     return {std::max(grid_.columnAt(low) - 1, first_), std::min(grid_.columnAt(high) + 1, last_)};
 }
 
-ObjectGrid::KeptColumns ObjectGrid::SearchCell::columnsIn(int low, int high) const {
-    low = std::max(low, first_);
-    high = std::min(high, last_);
-    if (low > high) return {};
+ObjectGrid::KeptColumns ObjectGrid::SearchCell::ownColumns() const {
     if (first_ < lastColumn) return {&grid_.nearColumns_[first_], 1};
-    return grid_.farColumnsIn(low, high);
+    return grid_.farColumns_;
 }
 
 const ObjectGrid::KeptColumn* ObjectGrid::SearchCell::firstFrom(KeptColumns columns, int column) {

@@ -118,8 +118,6 @@ private:
     const KeptColumn* find(int column) const;
     /// The first occupied column of the far end at or after `column`.
     FarColumns farFrom(int column) const;
-    /// The occupied columns of the far end from `low` to `high`, by column.
-    KeptColumns farColumnsIn(int low, int high) const;
     /// The slot of the column, which a column of the far end is given if it has none.
     std::uint32_t occupy(int column);
     /// Gives the slot of a column of the far end back, once no one is left in it.
@@ -165,7 +163,8 @@ public:
     }
     std::size_t size() const;
 
-    /// Calls `visit(entry)` for every occupant, in id order.
+    /// Calls `visit(entry)` for every occupant, in id order. It walks the grid's own cells, so nothing, `visit`
+    /// included, may change the grid until it returns.
     template <typename Visit>
     void forEach(Visit visit) const {
         if (isSingle()) {
@@ -173,7 +172,7 @@ public:
             return;
         }
         std::vector<const GridEntry*> all;
-        for (const KeptColumn& kept : columnsIn(first_, last_)) {
+        for (const KeptColumn& kept : ownColumns()) {
             for (const GridEntry& entry : grid_.occupantsOf(kept, place_)) all.push_back(&entry);
         }
         std::sort(all.begin(), all.end(), [](const GridEntry* a, const GridEntry* b) { return a->id < b->id; });
@@ -181,11 +180,12 @@ public:
     }
 
     /// Calls `visit(entry)` for every occupant within `distance` of `x` along x, and for some others; in no
-    /// particular order.
+    /// particular order. It walks the grid's own cells, so nothing, `visit` included, may change the grid until it
+    /// returns.
     template <typename Visit>
     void forEachNear(float x, float distance, Visit visit) const {
         const auto [low, high] = columnsNear(x, distance);
-        const KeptColumns own = columnsIn(first_, last_);
+        const KeptColumns own = ownColumns();
         for (const KeptColumn* kept = firstFrom(own, low); kept != std::to_address(own.end()) && kept->column <= high;
              ++kept) {
             for (const GridEntry& entry : grid_.occupantsOf(*kept, place_)) visit(entry);
@@ -193,11 +193,12 @@ public:
     }
 
     /// Whether `test(entry)` holds for any occupant. Those within `distance` of `x` come first, then the others; it
-    /// reads no column beyond the cell's own.
+    /// reads no column beyond the cell's own. It walks the grid's own cells, so nothing, `test` included, may change
+    /// the grid until it returns.
     template <typename Test>
     bool any(float x, float distance, Test test) const {
         const auto [low, high] = columnsNear(x, distance);
-        const KeptColumns own = columnsIn(first_, last_);
+        const KeptColumns own = ownColumns();
         const KeptColumn* const end = std::to_address(own.end());
         const KeptColumn* const nearFirst = low > high ? end : firstFrom(own, low);
         const KeptColumn* nearEnd = nearFirst;
@@ -225,8 +226,9 @@ private:
 
     /// The kept columns that hold every occupant within `distance` of `x`, with one to spare on either side.
     ColumnSpan columnsNear(float x, float distance) const;
-    /// The occupied kept columns of the cell from `low` to `high`, by column.
-    KeptColumns columnsIn(int low, int high) const;
+    /// The kept columns that hold the cell's occupants, by column: its own before the far end, or each of the far end
+    /// that holds someone.
+    KeptColumns ownColumns() const;
 
     /// The first of the columns at or after `column`; their end when there is none.
     static const KeptColumn* firstFrom(KeptColumns columns, int column);

@@ -119,16 +119,10 @@ void addMinions(Stage& floor) {
     }
 }
 
-/// One without a grade would come in endless numbers, and one of a tiny grade in more than a battle can hold.
-float eliteCount(const BaseObject& elite) {
-    if (!(gradeOf(elite) > 0)) return 1;
-    return std::min(DungeonPlan::eliteGradeBudget / gradeOf(elite), static_cast<float>(mostObjectsAtOnce));
-}
-
 void addElites(Stage& floor) {
     for (int index = 0; index < floor.dungeon.eliteCount; ++index) {
         const BaseObject* elite = drawMonster(floor, floor.dungeon.elites, "던전엘리트", index);
-        if (elite) addGroup(floor, elite, eliteCount(*elite), index);
+        if (elite) addGroup(floor, elite, DungeonPlan::eliteGroup(gradeOf(*elite)).size, index);
     }
 }
 
