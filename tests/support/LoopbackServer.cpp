@@ -32,6 +32,9 @@ std::chrono::milliseconds drawDelay() {
     return std::chrono::milliseconds(std::uniform_int_distribution<std::int64_t>(0, most.count())(machine));
 }
 
+/// How often `awaitReplies` looks again: far below a frame's time, far above the cost of a look.
+constexpr auto replyPollInterval = 100us;
+
 /// Enough for every request that a test or a life of the monkey leaves unanswered at once, each of which holds one.
 constexpr int serverThreads = 32;
 
@@ -178,12 +181,16 @@ int LoopbackServer::hits() const {
     return static_cast<int>(state_->asked.size());
 }
 
+std::string stallFault() {
+    return "the servers left a request unanswered for over " + std::to_string(replyLimit.count()) + " s";
+}
+
 bool awaitReplies(std::chrono::milliseconds limit) {
     HttpClient& client = *HttpClient::getInstance();
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!SilentConnections::get().holdAll(client.advanceWithoutAnswers())) {
         if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(100us);
+        std::this_thread::sleep_for(replyPollInterval);
     }
     return true;
 }
@@ -193,7 +200,7 @@ void finishRequests() {
     HttpClient& client = *HttpClient::getInstance();
     for (;;) {
         if (!awaitReplies()) {
-            ADD_FAILURE() << "The servers left a request unanswered for over " << replyLimit.count() << " s";
+            ADD_FAILURE() << stallFault();
             return;
         }
         client.poll();

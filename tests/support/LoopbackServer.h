@@ -45,6 +45,8 @@ inline constexpr std::chrono::seconds replyLimit{30};
 /// on the frozen clock. False when that takes longer than `limit`, as for a request to a host that is not a loopback
 /// server of this process.
 [[nodiscard]] bool awaitReplies(std::chrono::milliseconds limit = replyLimit);
+/// What to report when `awaitReplies` gives up.
+std::string stallFault();
 
 /// Plays no frame, but polls the HTTP client until every request has ended: the replies first, and then, with the
 /// frozen clocks moving on in steps of a millisecond, the requests that the servers keep unanswered.

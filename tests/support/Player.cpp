@@ -81,8 +81,7 @@ void Player::frames(int count) {
     for (int i = 0; i < count; ++i) {
         // Between here and the frame's poll of the network only the input is read, which asks the network nothing.
         if (!awaitReplies()) {
-            const std::string fault =
-                "the servers left a request unanswered for over " + std::to_string(replyLimit.count()) + " s";
+            const std::string fault = stallFault();
             if (onStall) {
                 onStall(fault);
             } else {

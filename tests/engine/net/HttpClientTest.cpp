@@ -97,7 +97,8 @@ TEST_F(Http, TheTimeLimitEndsOnlyWhatTheServerLeavesUnanswered) {
     for (const std::string path : {"/late", "/silent"}) {
         requests.push_back(client.get(server.url(path), [&, path](const HttpResponse& got) { answers[path] = got; }));
     }
-    clocks::advance(61);
+    constexpr double pastTheLimit = HttpClient::Limits{}.totalMilliseconds / 1000.0 + 1;
+    clocks::advance(pastTheLimit);
 
     ASSERT_TRUE(awaitReplies());
     client.poll();
